@@ -1,0 +1,194 @@
+#include "engine/core/class_state.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/scene/runtime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+void note(std::string s) {
+    if (journal) journal->push_back(std::move(s));
+}
+
+struct Probe : Behaviour<Probe> {
+    std::string id;
+    int steps = 0;
+    int frames = 0;
+    Ref<GameObject> link;
+    explicit Probe(std::string i = "") : id(std::move(i)) {}
+    void awake() override { note("awake " + id); }
+    void start() override { note("start " + id); }
+    void fixedUpdate() override { ++steps; }
+    void update() override { ++frames; }
+    void onDestroy() override { note("destroy " + id); }
+};
+
+struct Fixture : ::testing::Test {
+    std::vector<std::string> log;
+    Runtime rt;
+    Fixture() { journal = &log; }
+    ~Fixture() override { journal = nullptr; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) rt.frame();
+    }
+};
+
+TEST_F(Fixture, EveryCreationOfASceneComesBeforeAnyStart) {
+    rt.registerScene("main", [](Scene& s) {
+        s.create("a").addComponent<Probe>("a");
+        s.create("b").addComponent<Probe>("b");
+    });
+    rt.loadSceneNow("main");
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake a", "awake b", "start a", "start b"}));
+}
+
+TEST_F(Fixture, StepsAreTwentyASecondAndFramesSixty) {
+    rt.registerScene("main", [](Scene& s) { s.create("a").addComponent<Probe>("a"); });
+    rt.loadSceneNow("main");
+    frames(60);
+    auto* p = rt.findObject("a")->getComponent<Probe>();
+    EXPECT_EQ(p->frames, 60);
+    EXPECT_EQ(p->steps, 20);
+    EXPECT_NEAR(Time::time(), 1.0f, 1e-5f);
+}
+
+TEST_F(Fixture, RefsGoEmptyAtTheEndOfTheFrameAndCopiesPointIntoThemselves) {
+    rt.registerScene("main", [](Scene& s) {
+        auto& t = s.createTemplate("snake");
+        auto& head = s.create("head", &t);
+        t.addComponent<Probe>("t").link = Ref<GameObject>(head);
+    });
+    rt.loadSceneNow("main");
+    GameObject* tmpl = rt.activeScene()->findTemplate("snake");
+    ASSERT_NE(tmpl, nullptr);
+    GameObject& copy = instantiate(*tmpl, {1, 2, 0}, glm::quat(1, 0, 0, 0));
+    auto* probe = copy.getComponent<Probe>();
+    ASSERT_TRUE(probe->link);
+    EXPECT_EQ(probe->link.get(), copy.find("head"));
+    EXPECT_EQ(copy.transform().position(), glm::vec3(1, 2, 0));
+    Ref<GameObject> ref(copy);
+    destroy(copy);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(log.back(), "destroy t");
+}
+
+TEST_F(Fixture, TimersByNameRunInOrderAndCanBeCancelled) {
+    rt.registerScene("main", [](Scene& s) { s.create("a").addComponent<Probe>("a"); });
+    rt.loadSceneNow("main");
+    auto* p = rt.findObject("a")->getComponent<Probe>();
+    p->invoke("late", 0.5f, [] { note("late"); });
+    p->invoke("early", 0.25f, [] { note("early"); });
+    p->invokeRepeating("tick", 0.1f, 0.1f, [] { note("tick"); });
+    p->invoke("never", 0.2f, [] { note("never"); });
+    p->cancelInvoke("never");
+    EXPECT_TRUE(p->isInvoking("late"));
+    log.clear();
+    frames(31);
+    p->cancelInvoke("tick");
+    frames(30);
+    int ticks = static_cast<int>(std::count(log.begin(), log.end(), "tick"));
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(std::find(log.begin(), log.end(), "never"), log.end());
+    auto early = std::find(log.begin(), log.end(), "early");
+    auto late = std::find(log.begin(), log.end(), "late");
+    EXPECT_LT(early, late);
+}
+
+Routine countTo(int n) {
+    for (int i = 0; i < n; ++i) {
+        note("r" + std::to_string(i));
+        co_await WaitSeconds{0.1f};
+    }
+}
+
+TEST_F(Fixture, RoutinesWaitAndEndWithTheirObject) {
+    rt.registerScene("main", [](Scene& s) { s.create("a").addComponent<Probe>("a"); });
+    rt.loadSceneNow("main");
+    GameObject* a = rt.findObject("a");
+    log.clear();
+    a->getComponent<Probe>()->startRoutine(countTo(100));
+    EXPECT_EQ(log.size(), 1u);  // ran up to its first wait
+    auto routineLines = [&] { return std::count_if(log.begin(), log.end(), [](auto& l) { return l[0] == 'r'; }); };
+    frames(13);
+    EXPECT_EQ(routineLines(), 3);
+    a->setActive(false);
+    frames(30);
+    EXPECT_EQ(routineLines(), 3);
+}
+
+TEST_F(Fixture, PersistentObjectsSurviveLoads) {
+    rt.registerScene("main", [](Scene& s) {
+        auto& keep = s.create("keeper");
+        keep.addComponent<Probe>("k");
+        keep.dontDestroyOnLoad();
+        s.create("gone").addComponent<Probe>("g");
+    });
+    rt.registerScene("fight", [](Scene& s) { s.create("f"); });
+    rt.loadSceneNow("main");
+    frames(1);
+    Ref<GameObject> gone(rt.findObject("gone"));
+    rt.loadScene("fight");
+    frames(1);
+    EXPECT_FALSE(gone);
+    EXPECT_NE(rt.findObject("keeper"), nullptr);
+    EXPECT_EQ(rt.activeScene()->name(), "fight");
+}
+
+struct Thrower : Behaviour<Thrower> {
+    int calls = 0;
+    void update() override {
+        ++calls;
+        throw std::runtime_error("boom");
+    }
+};
+
+TEST_F(Fixture, AnExceptionIsLoggedAndTheFrameGoesOn) {
+    rt.registerScene("main", [](Scene& s) {
+        s.create("t").addComponent<Thrower>();
+        s.create("a").addComponent<Probe>("a");
+    });
+    rt.loadSceneNow("main");
+    int exceptions = 0;
+    int id = Log::addListener([&](const LogEntry& e) { exceptions += e.kind == LogKind::Exception; });
+    frames(3);
+    Log::removeListener(id);
+    EXPECT_EQ(exceptions, 3);
+    EXPECT_EQ(rt.findObject("a")->getComponent<Probe>()->frames, 3);
+}
+
+TEST(ClassState, ResetPutsBackTheDeclaredValue) {
+    static ClassState<int> counter{7};
+    counter = 12;
+    ClassStateRegistry::resetAll();
+    EXPECT_EQ(counter.get(), 7);
+}
+
+TEST(Random, BoundsAreAsDocumented) {
+    Rng r(42);
+    bool sawLow = false;
+    for (int i = 0; i < 10000; ++i) {
+        int v = r.range(0, 10);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 10);
+        sawLow |= v == 0;
+        float f = r.range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_TRUE(sawLow);
+    Rng a(5), b(5);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.next(), b.next());
+}
+
+}  // namespace
