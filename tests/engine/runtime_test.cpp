@@ -107,7 +107,7 @@ TEST_F(Fixture, TimersByNameRunInOrderAndCanBeCancelled) {
 
 Routine countTo(int n) {
     for (int i = 0; i < n; ++i) {
-        note("r" + std::to_string(i));
+        note(fmt::format("r{}", i));
         co_await WaitSeconds{0.1f};
     }
 }
