@@ -85,10 +85,4 @@ Box2 BoxCollider2D::worldBox() const {
     return Box2{worldPoint(t, offset()), x, glm::vec2(-x.y, x.x), glm::abs(size_ * scale) * 0.5f};
 }
 
-void Rigidbody2D::setSimulated(bool simulated) {
-    if (simulated_ == simulated) return;
-    simulated_ = simulated;
-    Collider2D::edited();
-}
-
 }  // namespace engine

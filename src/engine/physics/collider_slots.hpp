@@ -2,6 +2,8 @@
 // is taken again by the next collider that comes, with a new generation.
 #pragma once
 
+#include "engine/object/game_object.hpp"
+
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +33,18 @@ class ColliderSlots {
     std::uint32_t generation(std::uint32_t slot) const { return slots_[slot].generation; }
     std::uint32_t size() const { return static_cast<std::uint32_t>(slots_.size()); }
     std::uint32_t count() const { return size() - static_cast<std::uint32_t>(free_.size()); }
+
+    // A pass over every slot reads a few fields of each collider and its object, scattered over
+    // memory; asking for them some slots ahead of their turn keeps it from waiting on each.
+    void prefetchAhead(std::uint32_t slot) const {
+        if (slot + 16 < size())
+            if (const C* c = at(slot + 16)) __builtin_prefetch(c);
+        if (slot + 8 < size())
+            if (const C* c = at(slot + 8)) {
+                const char* o = reinterpret_cast<const char*>(&c->gameObject());
+                for (std::size_t off = 0; off < sizeof(GameObject); off += 64) __builtin_prefetch(o + off);
+            }
+    }
 
   private:
     struct Slot {

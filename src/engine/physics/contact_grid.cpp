@@ -32,7 +32,7 @@ void ContactGrid::build() {
                 const float lo = std::floor(lv.lo[a] * lv.inverse);
                 const float hi = std::floor(lv.hi[a] * lv.inverse);
                 const float span = hi - lo + 1;
-                lv.origin[i] = static_cast<int>(std::max(lo, -1e9f));
+                lv.origin[i] = static_cast<int>(std::clamp(lo, -1e9f, 1e9f));
                 lv.dims[i] = span > 1e9f ? 1 << 30 : static_cast<int>(span);
                 total *= lv.dims[i];
                 if (total > budget) break;

@@ -67,14 +67,7 @@ void PhysicsWorld::sync() {
     bodyOf_.assign(slots_.size(), -1);
     const std::uint32_t count = slots_.size();
     for (std::uint32_t s = 0; s < count; ++s) {
-        // Objects are read a few ahead of their turn: the pass is bound by memory, not by sums.
-        if (s + 16 < count)
-            if (const Collider* ahead = slots_.at(s + 16)) __builtin_prefetch(ahead);
-        if (s + 8 < count)
-            if (const Collider* ahead = slots_.at(s + 8)) {
-                const char* o = reinterpret_cast<const char*>(&ahead->gameObject());
-                for (int line = 0; line < 6; ++line) __builtin_prefetch(o + 64 * line);
-            }
+        slots_.prefetchAhead(s);
         Collider* c = slots_.at(s);
         if (!c || !takesContacts(*c)) continue;
         // Filled in place: a body built aside and copied in stalls on its own stores.
@@ -119,6 +112,8 @@ Aabb PhysicsWorld::boundsOf(const Body& b) const {
 
 bool PhysicsWorld::touching(const Body& a, const Body& b) const {
     using S = Collider::Shape;
+    if (a.shape == S::Sphere && b.shape == S::Sphere) [[likely]]
+        return overlap(a.sphere, b.sphere);
     if (a.shape == S::Sphere)
         return b.shape == S::Sphere ? overlap(a.sphere, b.sphere) : overlap(a.sphere, boxes_[b.box]);
     return b.shape == S::Sphere ? overlap(b.sphere, boxes_[a.box]) : overlap(boxes_[a.box], boxes_[b.box]);

@@ -10,8 +10,8 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collider_slots.hpp"
-#include "engine/physics/contact_event.hpp"
 #include "engine/physics/contact_grid.hpp"
+#include "engine/physics/contact_report.hpp"
 #include "engine/physics/contact_tracker.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/runtime.hpp"
@@ -63,7 +63,7 @@ class PhysicsWorld final : public System {
     void sync();
     void syncIfStale();
     Aabb boundsOf(const Body& b) const;  // padded
-    bool touching(const Body& a, const Body& b) const;
+    [[gnu::always_inline]] inline bool touching(const Body& a, const Body& b) const;
     std::optional<RayHit3> rayHit(const Body& b, const glm::vec3& origin, const glm::vec3& dir,
                                   float dist) const;
     void record(ContactPhase phase, const Body& x, const Body& y);

@@ -107,6 +107,7 @@ void PhysicsWorld2D::sync() {
     grid_.clear();
     bodyOf_.assign(slots_.size(), -1);
     for (std::uint32_t s = 0; s < slots_.size(); ++s) {
+        slots_.prefetchAhead(s);
         Collider2D* c = slots_.at(s);
         if (!c || !takesContacts(*c)) continue;
         const Rigidbody2D* rb = c->attachedRigidbody();

@@ -9,8 +9,8 @@
 
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/collider_slots.hpp"
-#include "engine/physics/contact_event.hpp"
 #include "engine/physics/contact_grid.hpp"
+#include "engine/physics/contact_report.hpp"
 #include "engine/physics/contact_tracker.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/scene/runtime.hpp"
