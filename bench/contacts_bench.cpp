@@ -1,6 +1,6 @@
 // The contact pass on an arena: 30 snakes winding through a 34 x 34 field, each with five
 // listening triggers at its head (from a segment's reach up to a bot's far sensor) and N segments
-// behind, among 500 pieces of food. One iteration moves every snake half a segment along its path
+// behind, among 500 food items. One iteration moves every snake half a segment along its path
 // and runs one contact pass.
 
 #include "engine/core/random.hpp"

@@ -3,9 +3,13 @@
 // components on each collider's own object. Only colliders whose object has a component with 3D
 // contact hooks drive the search, so pairs that nobody listens to are never looked at.
 //
-// A collider that is switched off, on an inactive object or on one marked for destruction takes
-// no contacts; its pairs are dropped without an exit. Make the world after the runtime and let it
-// go before; colliders join it when they wake.
+// Reports come after the whole search: exits, then enters, then stays, each in the creation order
+// of the colliders, and both objects of a pair are told, the older first. A collider that is
+// switched off, on an inactive object or on one marked for destruction takes no contacts; its
+// pairs are dropped without an exit, also when that happens during the reports. A contact whose
+// first side destroys its own object is still told to the other side: two snakes meeting head on
+// both hear of it. Make the world after the runtime and let it go before; colliders join it when
+// they wake.
 #pragma once
 
 #include "engine/physics/collider.hpp"

@@ -3,8 +3,9 @@
 // collider's own object. Only colliders whose object has a component with 2D contact hooks drive
 // the search, so pairs that nobody listens to are never looked at.
 //
-// The rules for colliders that are off, inactive or going are those of the 3D world. Make the
-// world after the runtime and let it go before; colliders join it when they wake.
+// The order of reports and the rules for colliders that are off, inactive or going are those of
+// the 3D world. Make the world after the runtime and let it go before; colliders join it when they
+// wake.
 #pragma once
 
 #include "engine/physics/collider_2d.hpp"

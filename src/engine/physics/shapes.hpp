@@ -93,8 +93,7 @@ struct RayHit2 {
 };
 
 // `dir` has unit length. A 3D ray that starts inside a shape does not hit it; a 2D ray that starts
-// inside one hits it at distance 0, facing back along the ray. These are the habits game code
-// written for the usual engines expects.
+// inside one hits it at distance 0, facing back along the ray, as the game's ray tests expect.
 std::optional<RayHit3> raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
                                const Sphere& s);
 std::optional<RayHit3> raycast(const glm::vec3& origin, const glm::vec3& dir, float maxDistance,

@@ -1,4 +1,4 @@
-// Small helpers that the 2D and 3D queries share.
+// What the 2D and 3D queries share.
 #pragma once
 
 #include "engine/physics/shapes.hpp"
