@@ -7,7 +7,7 @@
 namespace engine {
 
 class Tintable {
-  public:
+public:
     virtual ~Tintable() = default;
     virtual Color color() const = 0;
     virtual void setColor(const Color& c) = 0;
