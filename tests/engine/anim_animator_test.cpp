@@ -101,6 +101,26 @@ TEST_F(AnimatorTest, ATriggerMovesIdleToShowAtOnceAndIsUsedUp) {
     EXPECT_FLOAT_EQ(dialog.transform().localScale().x, 0.8f);
 }
 
+TEST_F(AnimatorTest, PanelsShownOrFilledAfterTheAnimatorStillStartFromTheFirstPose) {
+    // Shown after the state was chosen: the pose is there before any frame runs.
+    GameObject& hidden = createObject("hidden");
+    hidden.setActive(false);
+    auto& anim = hidden.addComponent<Animator>(dialogAnimator());
+    anim.play("show");
+    hidden.setActive(true);
+    EXPECT_FLOAT_EQ(hidden.transform().localScale().x, 0.8f);
+
+    // Paints and children made after the animator are found when a state begins.
+    GameObject& dialog = createObject("dialog");
+    auto& late = dialog.addComponent<Animator>(dialogAnimator());
+    frames(1);
+    auto& back = dialog.addComponent<Swatch>();
+    auto& label = createObject("label", &dialog).addComponent<Swatch>();
+    late.setTrigger("show");
+    EXPECT_FLOAT_EQ(back.c.a, 0);
+    EXPECT_FLOAT_EQ(label.c.a, 0);
+}
+
 TEST_F(AnimatorTest, ABoolMovesTheToastInAndOut) {
     GameObject& toast = createObject("toast");
     auto& anim = toast.addComponent<Animator>(AnimatorBuilder()

@@ -102,18 +102,38 @@ bool Animator::getBool(std::string_view name) const {
     return i >= 0 && params_[static_cast<std::size_t>(i)] != 0;
 }
 
+void Animator::onEnable() {
+    if (!awoken() || gameObject().isTemplate()) return;
+    settle();
+    applyPose();
+}
+
 void Animator::lateUpdate() { advance(realTime_ ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void Animator::advance(float dt) {
     time_ += dt;
     settle();
     applyPose();
+    // Targets may be made just after the animator, so only one still missing in the frame is news.
+    if (missing_ && !warned_) warnMissing();
+}
+
+void Animator::warnMissing() {
+    warned_ = true;
+    for (std::size_t b = 0; b < slots_.size(); ++b) {
+        const std::string& path = def_->bindings[b].path;
+        if (!slots_[b].target)
+            Log::warnf("animator on \"{}\" finds no child \"{}\"", gameObject().name(), path);
+        else if (def_->bindings[b].channel == Channel::Sprite && !slots_[b].sprite)
+            Log::warnf("animator on \"{}\": \"{}\" shows no sprite", gameObject().name(), path);
+    }
 }
 
 void Animator::enter(int state, double carry) {
     state_ = state;
     time_ = carry;
     restApplied_ = false;
+    stale_ = true;
 }
 
 void Animator::settle() {
@@ -135,18 +155,16 @@ void Animator::settle() {
     }
 }
 
-void Animator::rebind() { bind(); }
-
 void Animator::bind() {
-    bound_ = true;
+    missing_ = false;
     slots_.resize(def_->bindings.size());
     for (std::size_t b = 0; b < def_->bindings.size(); ++b) {
         const AnimatorDef::Binding& binding = def_->bindings[b];
         Slot& slot = slots_[b];
         GameObject* target = binding.path.empty() ? &gameObject() : gameObject().find(binding.path);
         if (!target) {
-            Log::warnf("animator on \"{}\" finds no child \"{}\"", gameObject().name(), binding.path);
             slot.target.reset();
+            missing_ = true;
             continue;
         }
         if (slot.target.get() != target) {
@@ -164,14 +182,14 @@ void Animator::bind() {
             }
         } else if (binding.channel == Channel::Sprite) {
             slot.sprite = dynamic_cast<Component*>(target->getComponent<SpriteSlot>());
-            if (!slot.sprite)
-                Log::warnf("animator on \"{}\": \"{}\" shows no sprite", gameObject().name(), binding.path);
+            if (!slot.sprite) missing_ = true;
         }
     }
 }
 
 void Animator::applyPose() {
-    if (!bound_) bind();
+    if (stale_) bind();
+    stale_ = missing_;
     const AnimatorDef::State& st = def_->states[static_cast<std::size_t>(state_)];
     const std::vector<Track>& tracks = st.clip.tracks();
     if (tracks.empty() && restApplied_) return;

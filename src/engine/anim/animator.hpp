@@ -28,6 +28,8 @@ class Animator : public Behaviour<Animator> {
     Animator(const Animator& other);
 
     void lateUpdate() override;
+    // An object shown again starts from its state's pose in this very frame.
+    void onEnable() override;
 
     // Starts the state from its beginning, even when it is the current one.
     void play(std::string_view state);
@@ -53,8 +55,8 @@ class Animator : public Behaviour<Animator> {
 
     // Runs the animator on by dt seconds now. The frame does this by itself.
     void advance(float dt);
-    // Looks up the tracks' targets again, for children made after the animator first ran.
-    void rebind();
+    // Looks up the tracks' targets again, for children made while a state plays.
+    void rebind() { stale_ = true; }
 
   private:
     struct Tinted {
@@ -87,6 +89,7 @@ class Animator : public Behaviour<Animator> {
     void applyPose();
     void applySlot(const AnimatorDef::Binding& binding, Slot& slot, const Drive& drive);
     void bind();
+    void warnMissing();
     int param(std::string_view name, bool trigger) const;
 
     std::shared_ptr<const AnimatorDef> def_;
@@ -95,7 +98,11 @@ class Animator : public Behaviour<Animator> {
     double time_ = 0;
     bool realTime_ = false;
     bool restApplied_ = false;  // a state without tracks has laid its rest pose down
-    bool bound_ = false;
+    // Targets are looked up again before the pose after this: at first, on entering a state (so
+    // that children and paints made since are found), and while some target is still missing.
+    bool stale_ = true;
+    bool missing_ = false;
+    bool warned_ = false;
     std::vector<Slot> slots_;
     std::vector<Drive> drive_;  // kept between frames to spare the allocation
 };
