@@ -1,6 +1,7 @@
 // Tweens: a position, scale, turn, colour or any number moved to a new value over time along an
 // easing curve, then a callback. Start one with the functions of engine::tween; each returns the
-// tween to be set up in the same statement, and it runs from the next frame's updates on game time:
+// tween to be set up in the same statement. It steps in the frame's updates on game time, taking
+// its first step in this frame or the next:
 //
 //   tween::moveAlong(plane, "Road", speed).face(Facing::Up).onComplete([this] { nextLap(); });
 //
