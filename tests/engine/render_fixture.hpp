@@ -37,7 +37,7 @@ struct Rgb {
 
 // Pixels of the last frame.
 class Shot {
-  public:
+public:
     explicit Shot(engine::Screen& screen) : pixels_(screen.readPixels()) {}
     int width() const { return pixels_.width; }
     int height() const { return pixels_.height; }
@@ -58,7 +58,7 @@ class Shot {
         return n;
     }
 
-  private:
+private:
     engine::Pixels pixels_;
 };
 

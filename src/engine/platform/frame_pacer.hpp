@@ -5,7 +5,7 @@
 namespace engine {
 
 class FramePacer {
-  public:
+public:
     explicit FramePacer(double frameSeconds = 1.0 / 60.0, int maxCatchUp = 4)
         : frame_(frameSeconds), maxCatchUp_(maxCatchUp) {}
 
@@ -15,7 +15,7 @@ class FramePacer {
     // When the next frame falls due; sleep until then.
     double nextDue() const { return next_; }
 
-  private:
+private:
     double frame_;
     int maxCatchUp_;
     double next_ = 0;

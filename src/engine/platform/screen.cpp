@@ -162,9 +162,7 @@ struct Screen::Impl {
 
     void handle(const SDL_Event& e, Runtime& rt) {
         switch (e.type) {
-            case SDL_QUIT:
-                rt.quit();
-                break;
+            case SDL_QUIT: rt.quit(); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     if (!minimised) rt.applicationPause(true);
@@ -214,14 +212,9 @@ struct Screen::Impl {
             case SDL_KEYDOWN:
                 if (!e.key.repeat) Input::keyDown(SDL_GetKeyName(e.key.keysym.sym));
                 break;
-            case SDL_KEYUP:
-                Input::keyUp(SDL_GetKeyName(e.key.keysym.sym));
-                break;
-            case SDL_TEXTINPUT:
-                Input::textInput(e.text.text);
-                break;
-            default:
-                break;
+            case SDL_KEYUP: Input::keyUp(SDL_GetKeyName(e.key.keysym.sym)); break;
+            case SDL_TEXTINPUT: Input::textInput(e.text.text); break;
+            default: break;
         }
     }
 

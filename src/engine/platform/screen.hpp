@@ -43,7 +43,7 @@ struct ScreenOptions {
 };
 
 class Screen {
-  public:
+public:
     // Null with one line in `error` when it cannot be had (no display, for a window).
     static std::unique_ptr<Screen> create(const ScreenOptions& options, std::string* error);
     ~Screen();
@@ -79,7 +79,7 @@ class Screen {
     // Makes SIGINT and SIGTERM ask for a quit instead of killing the process.
     static void catchSignals();
 
-  private:
+private:
     struct Impl;
     explicit Screen(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

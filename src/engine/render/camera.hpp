@@ -16,7 +16,7 @@
 namespace engine {
 
 class Camera : public Behaviour<Camera> {
-  public:
+public:
     bool orthographic = true;
     // Half the view's height in world units, before zoom.
     float orthographicSize = 5;
@@ -55,7 +55,7 @@ class Camera : public Behaviour<Camera> {
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     bool listed_ = false;
 };
 

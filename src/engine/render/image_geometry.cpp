@@ -68,18 +68,14 @@ std::vector<glm::vec2> radialFillPolygon(float amount) {
 void drawImage(Renderer& r, const AtlasImage& img, const Quad& q, const ImageDraw& how) {
     const float a = std::clamp(how.fillAmount, 0.0f, 1.0f);
     switch (how.fill) {
-        case FillMode::Full:
-            emitFan(r, img, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, how);
-            break;
+        case FillMode::Full: emitFan(r, img, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, how); break;
         case FillMode::Horizontal:  // grows from the left
             if (a > 0) emitFan(r, img, q, {{0, 0}, {a, 0}, {a, 1}, {0, 1}}, how);
             break;
         case FillMode::Vertical:  // grows from the bottom
             if (a > 0) emitFan(r, img, q, {{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}}, how);
             break;
-        case FillMode::Radial:
-            emitFan(r, img, q, radialFillPolygon(a), how);
-            break;
+        case FillMode::Radial: emitFan(r, img, q, radialFillPolygon(a), how); break;
     }
 }
 
@@ -89,18 +85,19 @@ void drawNineSlice(Renderer& r, const AtlasImage& img, const Quad& q, glm::vec2 
     source = glm::min(source, glm::vec2(0.5f));
     const float xs[4] = {0, corner.x, 1 - corner.x, 1}, ys[4] = {0, corner.y, 1 - corner.y, 1};
     const float us[4] = {0, source.x, 1 - source.x, 1}, vs[4] = {0, source.y, 1 - source.y, 1};
-    Vertex v[16];
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i)
-            v[j * 4 + i] = {q.at({xs[i], ys[j]}), how.color, uvAt(img, {us[i], vs[j]}, how.flipX, how.flipY)};
+    // Nine quads, each with corners of its own.
+    Vertex v[36];
     int idx[54];
-    int n = 0;
+    int n = 0, k = 0;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            const int a = j * 4 + i;
-            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) idx[n++] = k;
+            const int base = k;
+            for (auto [di, dj] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+                v[k++] = {q.at({xs[i + di], ys[j + dj]}), how.color,
+                          uvAt(img, {us[i + di], vs[j + dj]}, how.flipX, how.flipY)};
+            for (int c : {0, 1, 2, 0, 2, 3}) idx[n++] = base + c;
         }
-    r.draw(img.texture, how.blend, v, 16, idx, n);
+    r.draw(img.texture, how.blend, v, 36, idx, n);
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 class LineRenderer : public Behaviour<LineRenderer, Renderable> {
-  public:
+public:
     std::vector<glm::vec3> points;
     // Points in the world, or in the object's own space when false.
     bool useWorldSpace = true;
@@ -31,7 +31,7 @@ class LineRenderer : public Behaviour<LineRenderer, Renderable> {
     void collect(const View& view, std::vector<DrawItem>& out) override;
     void draw(const View& view, Renderer& r, const DrawItem& item) override;
 
-  private:
+private:
     std::vector<glm::vec3> world_;
 };
 

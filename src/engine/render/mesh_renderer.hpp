@@ -12,7 +12,7 @@ namespace engine {
 enum class Primitive { Box, Sphere };
 
 class MeshRenderer : public Behaviour<MeshRenderer, Renderable>, public Tintable {
-  public:
+public:
     MeshRenderer() = default;
     explicit MeshRenderer(Primitive p, const Color& c = kWhite) : primitive(p), tint(c) {}
 
@@ -30,7 +30,7 @@ class MeshRenderer : public Behaviour<MeshRenderer, Renderable>, public Tintable
     // The faces of a unit shape: each a convex polygon, wound so that its normal points outwards.
     static const std::vector<std::vector<glm::vec3>>& faces(Primitive p);
 
-  private:
+private:
     glm::mat4 matrix_{1};
 };
 

@@ -26,7 +26,7 @@ enum class EmitShape { Point, Circle, Sphere, Cone };
 enum class StopAction { None, Disable, Destroy };
 
 class ParticleSystem : public Behaviour<ParticleSystem, Renderable> {
-  public:
+public:
     // The cycle.
     float duration = 1;
     bool loop = false;
@@ -85,7 +85,7 @@ class ParticleSystem : public Behaviour<ParticleSystem, Renderable> {
     // Advances by dt seconds; update() does this with the frame's game time.
     void simulate(float dt);
 
-  private:
+private:
     struct Particle {
         glm::vec3 position, velocity;
         float age, life, size, rotation, spin;

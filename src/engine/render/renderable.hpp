@@ -23,7 +23,7 @@ struct DrawItem {
 };
 
 class Renderable : public Component {
-  public:
+public:
     Renderable() = default;
     Renderable(const Renderable& other) : Component(other), sortingOrder(other.sortingOrder) {}
     ~Renderable() override;
@@ -41,12 +41,12 @@ class Renderable : public Component {
     // Everything that may be drawn now, in no particular order.
     static const std::vector<Renderable*>& listed();
 
-  protected:
+protected:
     // Where the object is drawn this frame: between its last two physics steps.
     glm::mat4 drawMatrix() const;
     DrawItem item(float depth, int part = 0) { return {sortingOrder, depth, order(), this, part}; }
 
-  private:
+private:
     int slot_ = -1;
 };
 

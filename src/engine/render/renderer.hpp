@@ -22,7 +22,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Renderer {
-  public:
+public:
     // sdl stays owned by the caller and must outlive this.
     Renderer(SDL_Renderer* sdl, std::filesystem::path spriteDir);
     ~Renderer();
@@ -63,7 +63,7 @@ class Renderer {
     // Draw calls sent in the last frame, for benchmarks and tuning.
     int drawCalls() const { return lastDrawCalls_; }
 
-  private:
+private:
     SDL_Renderer* sdl_;
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<TextCache> text_;

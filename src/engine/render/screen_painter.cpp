@@ -52,7 +52,7 @@ void ScreenPainter::box(const Rect& rect, const Color& color, float radius) {
     ImageDraw d;
     d.color = toColor32(c);
     const Quad q = screenQuad(r_, rect, 0);
-    // The generated image is 2r+4 pixels: arcs of r and a straight middle; cutting at r+1 from each
+    // The generated image has arcs of r and a straight middle; cutting at r+1 from each
     // side leaves the arcs whole, drawn one to one.
     const float cut = static_cast<float>(rp + 1);
     const float side = static_cast<float>(img->pixels.x);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ScreenPainter : public Painter {
-  public:
+public:
     explicit ScreenPainter(Renderer& renderer) : r_(renderer) {}
 
     void sprite(std::string_view name, const Rect& rect, const SpriteDraw& how = {}) override;
@@ -27,7 +27,7 @@ class ScreenPainter : public Painter {
     // Forgets clips and opacities left over from the last frame.
     void begin();
 
-  private:
+private:
     float opacity() const { return opacity_.empty() ? 1.0f : opacity_.back(); }
     void applyClip();
 

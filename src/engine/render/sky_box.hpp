@@ -8,7 +8,7 @@
 namespace engine {
 
 class SkyBox : public Behaviour<SkyBox, Renderable> {
-  public:
+public:
     Color zenith = rgb(0x3f8fe0);
     Color horizon = rgb(0xbfe4ff);
     Color below = rgb(0x9cc8ee);
@@ -19,7 +19,7 @@ class SkyBox : public Behaviour<SkyBox, Renderable> {
     void collect(const View& view, std::vector<DrawItem>& out) override;
     void draw(const View& view, Renderer& r, const DrawItem& item) override;
 
-  private:
+private:
     Color skyAt(float up) const;
 };
 

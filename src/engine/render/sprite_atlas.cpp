@@ -251,7 +251,9 @@ const AtlasImage* SpriteAtlas::roundedBox(int radius) {
     radius = std::clamp(radius, 0, 256);
     const std::string key = "box:" + std::to_string(radius);
     if (auto it = generated_.find(key); it != generated_.end()) return &it->second;
-    const int size = 2 * radius + 4;
+    // A wide straight middle: the software renderer draws nothing of a part that a clip leaves
+    // less than one source pixel of, so a stretched middle needs pixels to spare.
+    const int size = 2 * radius + 34;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);

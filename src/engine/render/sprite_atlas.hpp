@@ -26,7 +26,7 @@ struct AtlasImage {
 };
 
 class SpriteAtlas {
-  public:
+public:
     SpriteAtlas(SDL_Renderer* sdl, std::filesystem::path spriteDir);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
@@ -53,7 +53,7 @@ class SpriteAtlas {
     // Steps of the raster size: the smallest step not below `pixels`.
     static int sizeStep(float pixels);
 
-  private:
+private:
     struct Source {
         bool missing = false;
         bool reported = false;

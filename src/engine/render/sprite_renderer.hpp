@@ -2,6 +2,7 @@
 // and turned and scaled with it. Segments, fruit, blocks and planes are drawn with it.
 #pragma once
 
+#include "engine/anim/sprite_slot.hpp"
 #include "engine/render/renderable.hpp"
 #include "engine/render/tintable.hpp"
 
@@ -9,8 +10,8 @@
 
 namespace engine {
 
-class SpriteRenderer : public Behaviour<SpriteRenderer, Renderable>, public Tintable {
-  public:
+class SpriteRenderer : public Behaviour<SpriteRenderer, Renderable>, public Tintable, public SpriteSlot {
+public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string spriteName, glm::vec2 worldSize = {1, 1})
         : sprite(std::move(spriteName)), size(worldSize) {}
@@ -22,11 +23,13 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, Renderable>, public Tint
 
     Color color() const override { return tint; }
     void setColor(const Color& c) override { tint = c; }
+    std::string shownSprite() const override { return sprite; }
+    void showSprite(std::string_view name) override { sprite = name; }
 
     void collect(const View& view, std::vector<DrawItem>& out) override;
     void draw(const View& view, Renderer& r, const DrawItem& item) override;
 
-  private:
+private:
     glm::mat4 matrix_{1};
 };
 

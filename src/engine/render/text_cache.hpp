@@ -34,7 +34,7 @@ struct TextImage {
 };
 
 class TextCache {
-  public:
+public:
     // Without a renderer it can still measure.
     explicit TextCache(SDL_Renderer* sdl);
     ~TextCache();
@@ -57,7 +57,7 @@ class TextCache {
     // The families of kFontFamilies that fontconfig does not know.
     static std::vector<std::string> missingFonts();
 
-  private:
+private:
     struct Impl;
     struct Entry {
         TextImage image;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class TextMesh : public Behaviour<TextMesh, Renderable>, public Tintable {
-  public:
+public:
     TextMesh() = default;
     explicit TextMesh(std::string t, float worldSize = 0.5f) : text(std::move(t)), size(worldSize) {}
 
@@ -33,7 +33,7 @@ class TextMesh : public Behaviour<TextMesh, Renderable>, public Tintable {
     void collect(const View& view, std::vector<DrawItem>& out) override;
     void draw(const View& view, Renderer& r, const DrawItem& item) override;
 
-  private:
+private:
     glm::mat4 matrix_{1};
 };
 

@@ -8,12 +8,12 @@
 namespace engine {
 
 class WorldRenderer {
-  public:
+public:
     void draw(Renderer& r);
     // What the last pass drew, for tests and tuning.
     int itemsDrawn() const { return drawn_; }
 
-  private:
+private:
     std::vector<DrawItem> items_;
     int drawn_ = 0;
 };
