@@ -98,3 +98,43 @@ TEST(Screen, AWindowWithoutADisplayFailsWithOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Screen, TheOffscreenDriverDrawsWhatTheSoftwareSurfaceDraws) {
+    Runtime rt;
+    auto paint = [](Painter& p) {
+        p.box({100, 100, 300, 200}, rgb(0x3aa0ff), 40);
+        p.sprite("flat/red", {600, 100, 100, 100}, SpriteDraw{.rotation = 30});
+        TextStyle s;
+        s.size = 40;
+        p.text("Brackenloop", {800, 300, 400, 100}, s);
+    };
+    std::vector<Pixels> shots;
+    for (bool accelerated : {false, true}) {
+        ScreenOptions options;
+        options.headless = true;
+        options.accelerated = accelerated;
+        options.spriteDir = rendertest::spriteFolder();
+        std::string error;
+        auto screen = Screen::create(options, &error);
+        ASSERT_TRUE(screen) << error;
+        screen->setOverlay(paint);
+        screen->draw(rt);
+        shots.push_back(screen->readPixels());
+    }
+    ASSERT_EQ(shots[0].argb.size(), shots[1].argb.size());
+    // Edges may round differently; the picture may not.
+    int differ = 0;
+    for (std::size_t i = 0; i < shots[0].argb.size(); ++i) {
+        const std::uint32_t a = shots[0].argb[i], b = shots[1].argb[i];
+        int d = 0;
+        for (int s : {0, 8, 16})
+            d += std::abs(static_cast<int>((a >> s) & 0xff) - static_cast<int>((b >> s) & 0xff));
+        if (d > 96) ++differ;
+    }
+    EXPECT_LT(differ, 1500);
+    EXPECT_EQ(shots[1].at(250, 200) & 0xffffff, 0x3aa0ffu);
+}
+
+}  // namespace

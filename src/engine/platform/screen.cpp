@@ -43,6 +43,7 @@ void Screen::catchSignals() {
 
 struct Screen::Impl {
     bool headless = true;
+    bool accelerated = false;
     Orientation orientation = Orientation::Landscape;
     std::filesystem::path spriteDir;
     SDL_Window* window = nullptr;
@@ -90,7 +91,30 @@ struct Screen::Impl {
         renderer->setLayout(logical(), {w, h});
     }
 
+    bool makeOffscreen() {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+            if (failed) return false;
+        } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return false;
+        }
+        videoStarted = true;
+        const glm::ivec2 size(logical());
+        window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (!sdl) {
+            Log::infof("offscreen drawing is not available ({}); drawing in software", SDL_GetError());
+            release();
+            return false;
+        }
+        makeRenderer();
+        return true;
+    }
+
     bool makeHeadless(std::string* error) {
+        if (accelerated && makeOffscreen()) return true;
         const glm::ivec2 size(logical());
         surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -164,7 +188,7 @@ struct Screen::Impl {
         switch (e.type) {
             case SDL_QUIT: rt.quit(); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     if (!minimised) rt.applicationPause(true);
                     minimised = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
@@ -222,7 +246,7 @@ struct Screen::Impl {
         renderer->flush();
         SDL_Surface* shot = surface;
         SDL_Surface* owned = nullptr;
-        if (!headless) {
+        if (!surface) {
             const Rect r = renderer->screenPixels();
             const SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
                                 static_cast<int>(r.h)};
@@ -244,6 +268,7 @@ Screen::~Screen() = default;
 std::unique_ptr<Screen> Screen::create(const ScreenOptions& options, std::string* error) {
     auto impl = std::make_unique<Impl>();
     impl->headless = options.headless;
+    impl->accelerated = options.accelerated;
     impl->orientation = options.orientation;
     impl->spriteDir = options.spriteDir.empty() ? assetDir() / "sprites" : options.spriteDir;
     const bool ok = options.headless ? impl->makeHeadless(error) : impl->makeWindow(options.title, error);
@@ -265,12 +290,7 @@ void Screen::setOrientation(Orientation o) {
     m.orientation = o;
     if (m.headless) {
         // The surface is the screen: a new shape needs a new surface, and textures belong to it.
-        m.renderer.reset();
-        m.painter.reset();
-        SDL_DestroyRenderer(m.sdl);
-        SDL_FreeSurface(m.surface);
-        m.sdl = nullptr;
-        m.surface = nullptr;
+        m.release();
         std::string error;
         if (!m.makeHeadless(&error)) Log::error(error);
         return;
@@ -306,7 +326,12 @@ void Screen::draw(Runtime&) {
         m.saveNow(*m.pendingShot);
         m.pendingShot.reset();
     }
-    SDL_RenderPresent(m.sdl);
+    // An offscreen frame stays in its buffer to be read; showing it would lose it.
+    if (m.headless && !m.surface) {
+        SDL_RenderFlush(m.sdl);
+    } else {
+        SDL_RenderPresent(m.sdl);
+    }
 }
 
 bool Screen::savePng(const std::filesystem::path& path) {
@@ -318,16 +343,37 @@ bool Screen::savePng(const std::filesystem::path& path) {
 Pixels Screen::readPixels() {
     Pixels out;
     Impl& m = *impl_;
-    if (!m.headless || !m.surface) return out;
-    SDL_RenderFlush(m.sdl);
-    out.width = m.surface->w;
-    out.height = m.surface->h;
+    if (!m.headless) return out;
+    m.renderer->flush();
+    if (m.surface) {
+        SDL_RenderFlush(m.sdl);
+        out.width = m.surface->w;
+        out.height = m.surface->h;
+        out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
+        for (int y = 0; y < out.height; ++y)
+            std::memcpy(&out.argb[static_cast<std::size_t>(y) * out.width],
+                        static_cast<const std::uint8_t*>(m.surface->pixels) + y * m.surface->pitch,
+                        static_cast<std::size_t>(out.width) * 4);
+        return out;
+    }
+    const glm::ivec2 size(m.logical());
+    out.width = size.x;
+    out.height = size.y;
     out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
-    for (int y = 0; y < out.height; ++y)
-        std::memcpy(&out.argb[static_cast<std::size_t>(y) * out.width],
-                    static_cast<const std::uint8_t*>(m.surface->pixels) + y * m.surface->pitch,
-                    static_cast<std::size_t>(out.width) * 4);
+    const SDL_Rect area{0, 0, size.x, size.y};
+    SDL_RenderReadPixels(m.sdl, &area, SDL_PIXELFORMAT_ARGB8888, out.argb.data(), out.width * 4);
     return out;
+}
+
+std::uint32_t Screen::pixel(int x, int y) {
+    Impl& m = *impl_;
+    const glm::ivec2 size(m.logical());
+    if (!m.headless || x < 0 || y < 0 || x >= size.x || y >= size.y) return 0;
+    m.renderer->flush();
+    std::uint32_t p = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(m.sdl, &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+    return p;
 }
 
 void Screen::run(Runtime& rt) {

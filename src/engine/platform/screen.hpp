@@ -37,6 +37,10 @@ glm::vec2 logicalSizeOf(Orientation o);
 
 struct ScreenOptions {
     bool headless = false;
+    // Headless through SDL's offscreen video driver and its GL renderer (Mesa's software GL on this
+    // kind of machine): many times quicker than the software surface. Falls back to the surface
+    // when the driver cannot be had.
+    bool accelerated = false;
     Orientation orientation = Orientation::Landscape;
     std::string title = "Brackenloop";
     std::filesystem::path spriteDir;  // empty: the sprites of the asset folder
@@ -66,6 +70,8 @@ public:
     bool savePng(const std::filesystem::path& path);
     // The last drawn frame, headless; a window's output cannot be read once it is shown.
     Pixels readPixels();
+    // One pixel of it as 0xAARRGGBB; reading it also waits until the frame is finished.
+    std::uint32_t pixel(int x, int y);
 
     // The app's loop: one runtime frame per 1/60 s of real time, catching up a few after a
     // stall, one draw after them, sleeping between; on quit, the runtime's applicationQuit.

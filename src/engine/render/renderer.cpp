@@ -53,8 +53,14 @@ void Renderer::endFrame() {
 }
 
 void Renderer::fill(const Rect& r, const Color& color) {
-    const glm::vec2 c[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-    quad(nullptr, Blend::Normal, c, {0, 0}, {0, 0}, toColor32(color));
+    // A plain rectangle takes SDL's own fill, far quicker than two triangles in software.
+    flush();
+    const Color32 c = toColor32(color);
+    SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(sdl_, &rect);
+    ++drawCalls_;
 }
 
 void Renderer::draw(SDL_Texture* texture, Blend blend, const Vertex* vertices, int count, const int* indices,

@@ -273,7 +273,7 @@ const TextImage* TextCache::render(std::string_view text, const TextStyle& style
     if (style.valign == VAlign::Bottom) origin.y += box.y - textBox.y;
     img.offset = origin + glm::vec2(x0, y0) / pixelScale;
 
-    if (images_.size() > 768) endFrame(frame_ + 1000000);  // far too many at once: start afresh
+    if (images_.size() > 768) forget(frame_);  // far too many at once: keep only this frame's
     Entry& e = images_[key];
     e.image = img;
     e.lastUsed = frame_;
@@ -282,9 +282,13 @@ const TextImage* TextCache::render(std::string_view text, const TextStyle& style
 
 void TextCache::endFrame(std::uint64_t frame) {
     frame_ = frame;
-    if (frame % 60 != 0 && images_.size() < 512) return;
+    // About three seconds unused; checked once a second unless the cache is crowded.
+    if (frame % 60 == 0 || images_.size() >= 512) forget(frame > 180 ? frame - 180 : 0);
+}
+
+void TextCache::forget(std::uint64_t usedBefore) {
     for (auto it = images_.begin(); it != images_.end();) {
-        if (it->second.lastUsed + 180 < frame) {
+        if (it->second.lastUsed < usedBefore) {
             if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
             it = images_.erase(it);
         } else {

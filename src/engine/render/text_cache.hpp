@@ -59,6 +59,7 @@ public:
 
 private:
     struct Impl;
+    void forget(std::uint64_t usedBefore);
     struct Entry {
         TextImage image;
         std::uint64_t lastUsed = 0;
