@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -11,17 +12,26 @@ struct Point {
     Color32 color;
 };
 
+// Each edge fades out over about a pixel and a half, so lines look smooth without multisampling.
+constexpr float kFeather = 0.75f;
+
+Color32 faded(Color32 c, float share) {
+    c.a = static_cast<std::uint8_t>(static_cast<float>(c.a) * std::clamp(share, 0.0f, 1.0f) + 0.5f);
+    return c;
+}
+
 void ribbon(Renderer& r, Blend blend, const std::vector<Point>& pts, bool caps) {
     const int n = static_cast<int>(pts.size());
     if (n < 2) return;
     std::vector<Vertex> v;
     std::vector<int> idx;
-    v.reserve(static_cast<std::size_t>(n) * 2 + 32);
+    v.reserve(static_cast<std::size_t>(n) * 4 + 64);
     auto dirOf = [&](int a, int b) {
         const glm::vec2 d = pts[static_cast<std::size_t>(b)].p - pts[static_cast<std::size_t>(a)].p;
         const float len = glm::length(d);
         return len > 1e-6f ? d / len : glm::vec2(1, 0);
     };
+    // Four vertices a point: faded edge, solid edge, solid edge, faded edge.
     for (int i = 0; i < n; ++i) {
         const Point& pt = pts[static_cast<std::size_t>(i)];
         glm::vec2 normal;
@@ -39,29 +49,40 @@ void ribbon(Renderer& r, Blend blend, const std::vector<Point>& pts, bool caps) 
             stretch = 1 / std::max(glm::dot(m, n0), 0.5f);
             normal = m;
         }
-        const glm::vec2 off = normal * pt.half * stretch;
-        v.push_back({pt.p + off, pt.color, {0, 0}});
-        v.push_back({pt.p - off, pt.color, {0, 0}});
+        const float inner = std::max(pt.half - kFeather, 0.0f) * stretch;
+        const float outer = (pt.half + kFeather) * stretch;
+        // Lines thinner than the fade are drawn fainter instead of thinner.
+        const Color32 solid = faded(pt.color, pt.half / kFeather);
+        const Color32 clear = faded(pt.color, 0);
+        v.push_back({pt.p + normal * outer, clear, {0, 0}});
+        v.push_back({pt.p + normal * inner, solid, {0, 0}});
+        v.push_back({pt.p - normal * inner, solid, {0, 0}});
+        v.push_back({pt.p - normal * outer, clear, {0, 0}});
         if (i > 0) {
-            const int a = (i - 1) * 2;
-            for (int k : {a, a + 1, a + 3, a, a + 3, a + 2}) idx.push_back(k);
+            const int a = (i - 1) * 4, b = i * 4;
+            for (int k = 0; k < 3; ++k)
+                for (int c : {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k}) idx.push_back(c);
         }
     }
     if (caps) {
         for (int end = 0; end < 2; ++end) {
             const Point& pt = pts[end == 0 ? 0 : static_cast<std::size_t>(n - 1)];
             const glm::vec2 d = end == 0 ? -dirOf(0, 1) : dirOf(n - 2, n - 1);
+            const float inner = std::max(pt.half - kFeather, 0.0f), outer = pt.half + kFeather;
+            const Color32 solid = faded(pt.color, pt.half / kFeather), clear = faded(pt.color, 0);
             const int centre = static_cast<int>(v.size());
-            v.push_back({pt.p, pt.color, {0, 0}});
-            constexpr int kSteps = 8;
+            v.push_back({pt.p, solid, {0, 0}});
+            const int steps = std::clamp(static_cast<int>(pt.half * 0.8f), 6, 24);
             const float base = std::atan2(d.y, d.x) - static_cast<float>(M_PI) / 2;
-            for (int s = 0; s <= kSteps; ++s) {
-                const float a = base + static_cast<float>(M_PI) * static_cast<float>(s) / kSteps;
-                v.push_back({pt.p + glm::vec2(std::cos(a), std::sin(a)) * pt.half, pt.color, {0, 0}});
+            for (int s = 0; s <= steps; ++s) {
+                const float a =
+                    base + static_cast<float>(M_PI) * static_cast<float>(s) / static_cast<float>(steps);
+                const glm::vec2 dir{std::cos(a), std::sin(a)};
+                v.push_back({pt.p + dir * inner, solid, {0, 0}});
+                v.push_back({pt.p + dir * outer, clear, {0, 0}});
                 if (s > 0) {
-                    idx.push_back(centre);
-                    idx.push_back(centre + s);
-                    idx.push_back(centre + s + 1);
+                    const int i0 = centre + 1 + (s - 1) * 2, i1 = centre + 1 + s * 2;
+                    for (int c : {centre, i0, i1, i0, i0 + 1, i1 + 1, i0, i1 + 1, i1}) idx.push_back(c);
                 }
             }
         }
