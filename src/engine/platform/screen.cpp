@@ -100,7 +100,11 @@ struct Screen::Impl {
         } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             return false;
         }
-        videoStarted = true;
+        // The video system and its GL driver stay loaded when this screen goes: loading the driver
+        // again for the next screen costs far more than keeping it, and unloading it would leave
+        // its memory unaccounted for.
+        static const bool pinned = SDL_GL_LoadLibrary(nullptr) == 0;
+        (void)pinned;
         const glm::ivec2 size(logical());
         window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;

@@ -24,14 +24,10 @@ glm::mat4 rigid(const glm::mat4& m) {
 }  // namespace
 
 void Camera::onEnable() {
-    if (!listed_) cameras().push_back(this);
-    listed_ = true;
+    if (std::find(cameras().begin(), cameras().end(), this) == cameras().end()) cameras().push_back(this);
 }
 
-void Camera::onDisable() {
-    std::erase(cameras(), this);
-    listed_ = false;
-}
+void Camera::onDisable() { std::erase(cameras(), this); }
 
 std::vector<Camera*> Camera::all() {
     std::vector<Camera*> out = cameras();

@@ -54,9 +54,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-
-private:
-    bool listed_ = false;
+    ~Camera() override { onDisable(); }
 };
 
 }  // namespace engine

@@ -75,6 +75,15 @@ SDL_Surface* surfaceOf(cairo_surface_t* s) {
     return out;
 }
 
+// SDL_image leaves the stream open; it is closed here.
+SDL_Surface* rasterize(const std::string& svg, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+}
+
 }  // namespace
 
 glm::vec2 svgNaturalSize(std::string_view svg) {
@@ -140,8 +149,7 @@ SpriteAtlas::Source* SpriteAtlas::source(std::string_view name, bool reportMissi
             s.svg = buf.str();
             s.size = svgNaturalSize(s.svg);
             if (s.size.x <= 0 || s.size.y <= 0) {
-                SDL_Surface* probe = IMG_LoadSizedSVG_RW(
-                    SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size())), 0, 0);
+                SDL_Surface* probe = rasterize(s.svg, 0, 0);
                 if (probe) {
                     s.size = {probe->w, probe->h};
                     SDL_FreeSurface(probe);
@@ -175,8 +183,7 @@ const AtlasImage* SpriteAtlas::image(std::string_view name, float pixels) {
     const float longer = std::max(s->size.x, s->size.y);
     const int w = std::max(1, static_cast<int>(std::lround(s->size.x / longer * step)));
     const int h = std::max(1, static_cast<int>(std::lround(s->size.y / longer * step)));
-    SDL_Surface* raster =
-        IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(s->svg.data(), static_cast<int>(s->svg.size())), w, h);
+    SDL_Surface* raster = rasterize(s->svg, w, h);
     if (!raster) {
         Log::errorf("sprite \"{}\" could not be rasterized: {}", name, IMG_GetError());
         s->missing = true;
