@@ -34,7 +34,7 @@ public:
     static bool keyPressed(const std::string& name);   // went down this frame
     static bool keyReleased(const std::string& name);  // went up this frame
     static bool backPressed() { return keyPressed("Escape") || keyPressed("AC Back"); }
-    static const std::string& typedText();              // typed this frame
+    static const std::string& typedText();  // typed this frame
     static bool backspacePressed() { return keyPressed("Backspace"); }
 
     // Screen size in logical pixels, kept by the platform.
