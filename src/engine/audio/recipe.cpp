@@ -247,19 +247,26 @@ Pcm synthesize(const Recipe& recipe) {
         const double release = v.release >= 0 ? v.release : std::min(0.02, v.length * 0.25);
         // Noise is the same at every load: its own generator, seeded by its place in the recipe.
         Rng rng(0x5eedu + vi);
-        double phase = 0, low = 0;
-        for (std::size_t i = 0; i < count; ++i) {
+        // Per-sample steps instead of a power and an exponential each sample: loading stays quick.
+        const double sweep =
+            std::pow(static_cast<double>(v.freqTo) / v.freqFrom, 1.0 / std::max<std::size_t>(count, 1));
+        const double fade = std::exp(-static_cast<double>(v.decay) / Pcm::kRate);
+        double f = v.freqFrom, decay = 1, phase = 0, low = 0;
+        for (std::size_t i = 0; i < count; ++i, f *= sweep, decay *= fade) {
             std::size_t at = start + i;
             if (at >= total) {
                 if (!recipe.loop) break;
                 at %= total;
             }
             const double t = static_cast<double>(i) / Pcm::kRate;
-            const double f = v.freqFrom * std::pow(static_cast<double>(v.freqTo) / v.freqFrom, t / v.length);
             double s = 0;
             switch (v.wave) {
                 case Wave::Sine: s = std::sin(phase); break;
-                case Wave::Triangle: s = 2 / std::numbers::pi * std::asin(std::sin(phase)); break;
+                case Wave::Triangle: {
+                    const double x = phase / kTwoPi;  // rises from 0 like the sine
+                    s = x < 0.25 ? 4 * x : x < 0.75 ? 2 - 4 * x : 4 * x - 4;
+                    break;
+                }
                 case Wave::Square:
                     s = 4 / std::numbers::pi *
                         harmonics(phase, true, std::clamp(int(kNyquist / (3 * f)), 1, 5));
@@ -274,9 +281,8 @@ Pcm synthesize(const Recipe& recipe) {
                     break;
             }
             phase = std::fmod(phase + kTwoPi * f / Pcm::kRate, kTwoPi);
-            double env = v.volume;
+            double env = v.volume * decay;
             if (v.attack > 0 && t < v.attack) env *= t / v.attack;
-            if (v.decay > 0) env *= std::exp(-v.decay * t);
             const double left = v.length - t;
             if (release > 0 && left < release) env *= std::max(0.0, left / release);
             mix[at] += s * env;

@@ -6,35 +6,42 @@
 
 namespace engine {
 namespace {
-void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xff));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, static_cast<std::uint16_t>(v & 0xffff));
-    put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-void tag(std::vector<std::uint8_t>& out, const char* t) { out.insert(out.end(), t, t + 4); }
+// Little-endian fields written in place: the buffer is sized once, up front.
+struct Writer {
+    std::uint8_t* at;
+    void u16(std::uint16_t v) {
+        *at++ = static_cast<std::uint8_t>(v & 0xff);
+        *at++ = static_cast<std::uint8_t>(v >> 8);
+    }
+    void u32(std::uint32_t v) {
+        u16(static_cast<std::uint16_t>(v & 0xffff));
+        u16(static_cast<std::uint16_t>(v >> 16));
+    }
+    void tag(const char* t) {
+        std::memcpy(at, t, 4);
+        at += 4;
+    }
+};
 }  // namespace
 
 std::vector<std::uint8_t> wavBytes(const Pcm& pcm) {
     const auto dataSize = static_cast<std::uint32_t>(pcm.samples.size() * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataSize);
-    tag(out, "RIFF");
-    put32(out, 36 + dataSize);
-    tag(out, "WAVE");
-    tag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1);  // integer samples
-    put16(out, 1);  // mono
-    put32(out, Pcm::kRate);
-    put32(out, Pcm::kRate * 2);
-    put16(out, 2);
-    put16(out, 16);
-    tag(out, "data");
-    put32(out, dataSize);
-    for (std::int16_t s : pcm.samples) put16(out, static_cast<std::uint16_t>(s));
+    std::vector<std::uint8_t> out(44 + static_cast<std::size_t>(dataSize));
+    Writer w{out.data()};
+    w.tag("RIFF");
+    w.u32(36 + dataSize);
+    w.tag("WAVE");
+    w.tag("fmt ");
+    w.u32(16);
+    w.u16(1);  // integer samples
+    w.u16(1);  // mono
+    w.u32(Pcm::kRate);
+    w.u32(Pcm::kRate * 2);
+    w.u16(2);
+    w.u16(16);
+    w.tag("data");
+    w.u32(dataSize);
+    for (std::int16_t s : pcm.samples) w.u16(static_cast<std::uint16_t>(s));
     return out;
 }
 
