@@ -138,8 +138,6 @@ TEST(Synthesizer, AMistakeInARecipeNamesItsLine) {
     EXPECT_EQ(loudest(0.1f, 0.9f), 0);
 }
 
-struct Speaker : Behaviour<Speaker> {};
-
 struct SilentAudio : ::testing::Test {
     std::vector<LogEntry> lines;
     int listener = Log::addListener([this](const LogEntry& e) {

@@ -23,7 +23,6 @@ TEST(Device, TheLanguageComesFromTheLocaleUnlessItIsOverridden) {
         EXPECT_EQ(Device::languageFromLocale(c.locale), c.language) << c.locale;
     }
 
-    ClassStateRegistry::resetAll();
     setenv("LC_ALL", "", 1);
     setenv("LC_MESSAGES", "ar_SA.UTF-8", 1);
     setenv("LANG", "zh_CN.UTF-8", 1);
@@ -32,7 +31,9 @@ TEST(Device, TheLanguageComesFromTheLocaleUnlessItIsOverridden) {
     EXPECT_EQ(Device::language(), "zh");
     Device::setLanguage("en");
     EXPECT_EQ(Device::language(), "en");
-    ClassStateRegistry::resetAll();
+    ClassStateRegistry::resetAll();  // the app's choice outlives a restart of the game
+    EXPECT_EQ(Device::language(), "en");
+    Device::setLanguage("");
     EXPECT_EQ(Device::language(), "zh");
     unsetenv("LC_ALL");
     unsetenv("LANG");

@@ -10,11 +10,13 @@
 
 namespace engine {
 namespace {
+// What the game asked for starts afresh with each app; the app's own choices (set from its
+// settings, possibly before the app starts) stay.
 ClassState<int> vibrationCount{0};
 ClassState<int> urlCount{0};
 ClassState<std::string> lastOpenedUrl;
-ClassState<std::string> languageOverride;
-ClassState<bool> opensLinks{false};
+std::string languageOverride;
+bool opensLinks = false;
 }  // namespace
 
 void Device::vibrate() { ++vibrationCount.get(); }
@@ -31,7 +33,7 @@ const std::string& Device::lastUrl() { return lastOpenedUrl; }
 void Device::setOpensLinks(bool opens) { opensLinks = opens; }
 
 std::string Device::language() {
-    if (!languageOverride.get().empty()) return languageOverride;
+    if (!languageOverride.empty()) return languageOverride;
     return languageFromLocale(systemLocale());
 }
 
