@@ -12,7 +12,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     // Fed by the platform or the test driver. Positions are logical screen pixels.
     static void pointerDown(glm::vec2 p);
     static void pointerMove(glm::vec2 p);
@@ -20,6 +20,8 @@ public:
     static void keyDown(const std::string& name);
     static void keyUp(const std::string& name);
     static void textInput(const std::string& utf8);
+    // The mouse wheel or a two-finger scroll, in notches; positive scrolls up (towards the top).
+    static void wheel(float notches);
     // Called by the runtime's input system at the end of each frame: "went down this frame" flags
     // are cleared, held state stays.
     static void endFrame();
@@ -34,8 +36,9 @@ public:
     static bool keyPressed(const std::string& name);   // went down this frame
     static bool keyReleased(const std::string& name);  // went up this frame
     static bool backPressed() { return keyPressed("Escape") || keyPressed("AC Back"); }
-    static const std::string& typedText();              // typed this frame
+    static const std::string& typedText();  // typed this frame
     static bool backspacePressed() { return keyPressed("Backspace"); }
+    static float wheelDelta();  // notches this frame
 
     // Screen size in logical pixels, kept by the platform.
     static glm::vec2 screenSize();
