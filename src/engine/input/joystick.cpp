@@ -29,7 +29,7 @@ void Joystick::pointerDrag(const PointerEvent& e) {
     const float len = glm::length(d);
     if (len > radius) d *= radius / len;
     knob_ = centre_ + d;
-    axis_ = glm::vec2(d.x, -d.y) / radius;  // the screen's y runs down, the axis's up
+    axis_ = glm::vec2(knob_.x - centre_.x, centre_.y - knob_.y) / radius;  // the screen's y runs down
 }
 
 void Joystick::pointerUp(const PointerEvent&, bool) { pointerCancel(); }

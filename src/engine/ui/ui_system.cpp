@@ -167,7 +167,6 @@ void UiSystem::walk(GameObject& o, int parent, const Rect& parentLayout, glm::ve
 // Drawing
 
 void UiSystem::draw(Painter& painter) {
-    if (!measurer_) measurer_ = &painter;
     layout();
     for (std::size_t i = 0; i < nodes_.size(); i = nodes_[i].end) drawNode(painter, i);
 }

@@ -50,7 +50,8 @@ class UiSystem : public System {
     void draw(Painter& painter);
 
     // Text is measured by the painter the interface is drawn with, so that preferred sizes match
-    // what is drawn; until one is set, by a rough rule of half the size a character.
+    // what is drawn; until the platform sets it, by a rough rule of half the size a character.
+    // The painter must outlive the system or be unset first.
     void setMeasurer(Painter* painter) { measurer_ = painter; }
     static glm::vec2 measureText(std::string_view text, const TextStyle& style, float maxWidth);
 
