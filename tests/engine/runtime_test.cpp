@@ -1,8 +1,8 @@
-#include "engine/scene/runtime.hpp"
 #include "engine/core/class_state.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/scene/runtime.hpp"
 
 #include <gtest/gtest.h>
 
@@ -119,9 +119,7 @@ TEST_F(Fixture, RoutinesWaitAndEndWithTheirObject) {
     log.clear();
     a->getComponent<Probe>()->startRoutine(countTo(100));
     EXPECT_EQ(log.size(), 1u);  // ran up to its first wait
-    auto routineLines = [&] {
-        return std::count_if(log.begin(), log.end(), [](auto& l) { return l[0] == 'r'; });
-    };
+    auto routineLines = [&] { return std::count_if(log.begin(), log.end(), [](auto& l) { return l[0] == 'r'; }); };
     frames(13);
     EXPECT_EQ(routineLines(), 3);
     a->setActive(false);
