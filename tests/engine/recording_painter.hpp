@@ -13,7 +13,7 @@
 namespace testing_support {
 
 class RecordingPainter : public engine::Painter {
-  public:
+public:
     struct Call {
         std::string what;  // "sprite", "box", "text", "clip", "unclip", "opacity", "unopacity"
         std::string name;  // sprite name or text

@@ -60,7 +60,7 @@ struct Options {
 };
 
 class Driver {
-  public:
+public:
     Driver(engine::Runtime& runtime, engine::UiSystem& ui, Hooks hooks = {}, Options options = {});
     ~Driver();
     Driver(const Driver&) = delete;
@@ -80,7 +80,7 @@ class Driver {
     void frame();
     std::vector<std::string> errors() const;
 
-  private:
+private:
     struct ErrorLog;
     Json state();
     Json objects(const std::string& name);

@@ -18,7 +18,7 @@ namespace engine {
 
 template <class... Args>
 class Signal {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
 
     Signal() = default;
@@ -73,7 +73,7 @@ class Signal {
         }));
     }
 
-  private:
+private:
     struct Entry {
         int id;
         Ref<Object> owner;

@@ -65,6 +65,7 @@ glm::vec2 Input::pointerPosition() { return state().position; }
 bool Input::key(const std::string& name) { return state().keys.count(name) > 0; }
 bool Input::keyPressed(const std::string& name) { return state().down.count(name) > 0; }
 bool Input::keyReleased(const std::string& name) { return state().up.count(name) > 0; }
+bool Input::anyKeyPressed() { return !state().down.empty(); }
 const std::string& Input::typedText() { return state().typed; }
 float Input::wheelDelta() { return state().wheel; }
 glm::vec2 Input::screenSize() { return state().screen; }

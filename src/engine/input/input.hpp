@@ -12,7 +12,7 @@
 namespace engine {
 
 class Input {
-  public:
+public:
     // Fed by the platform or the test driver. Positions are logical screen pixels.
     static void pointerDown(glm::vec2 p);
     static void pointerMove(glm::vec2 p);
@@ -35,6 +35,7 @@ class Input {
     static bool key(const std::string& name);          // held
     static bool keyPressed(const std::string& name);   // went down this frame
     static bool keyReleased(const std::string& name);  // went up this frame
+    static bool anyKeyPressed();                       // some key went down this frame
     static bool backPressed() { return keyPressed("Escape") || keyPressed("AC Back"); }
     static const std::string& typedText();  // typed this frame
     static bool backspacePressed() { return keyPressed("Backspace"); }

@@ -28,7 +28,7 @@ struct JoystickEvents {
 };
 
 class Joystick : public Behaviour<Joystick, Widget> {
-  public:
+public:
     static JoystickEvents& events();
 
     std::string joystickName = "joystick";
@@ -53,7 +53,7 @@ class Joystick : public Behaviour<Joystick, Widget> {
     void draw(Painter& painter, const DrawContext& at) override;
     void onDisable() override;
 
-  private:
+private:
     void fire(Signal<const JoystickEvent&>& signal);
     void end();
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Button : public Behaviour<Button, Selectable> {
-  public:
+public:
     Signal<> onClick;
     Signal<> onPress;
     Signal<> onRelease;

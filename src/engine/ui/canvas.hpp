@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class Canvas : public Behaviour<Canvas> {
-  public:
+public:
     static constexpr int kOverlayOrder = 30000;
     int sortOrder = 0;
 

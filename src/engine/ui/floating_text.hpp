@@ -17,7 +17,7 @@ namespace engine {
 class GameObject;
 
 class FloatingText : public Behaviour<FloatingText> {
-  public:
+public:
     float duration = 0.9f;
     float rise = 90;         // pixels a second under a canvas
     float worldRise = 0.8f;  // world units a second elsewhere
@@ -30,7 +30,7 @@ class FloatingText : public Behaviour<FloatingText> {
     // centre), that floats away.
     static GameObject& spawn(GameObject& parent, std::string text, glm::vec2 at, const TextStyle& style);
 
-  private:
+private:
     void fade(float k);
     float age_ = 0;
     bool began_ = false;

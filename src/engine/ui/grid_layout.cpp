@@ -12,12 +12,8 @@ glm::ivec2 GridLayout::shape(int n, float width) const {
     if (n <= 0) return {0, 0};
     int cols = 1;
     switch (constraint) {
-        case Constraint::FixedColumns:
-            cols = std::max(1, count);
-            break;
-        case Constraint::FixedRows:
-            cols = (n + std::max(1, count) - 1) / std::max(1, count);
-            break;
+        case Constraint::FixedColumns: cols = std::max(1, count); break;
+        case Constraint::FixedRows: cols = (n + std::max(1, count) - 1) / std::max(1, count); break;
         case Constraint::Flexible: {
             const float inner = width - padding.x - padding.z;
             cols = static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x)));

@@ -11,7 +11,7 @@
 namespace engine {
 
 class GridLayout : public Behaviour<GridLayout>, public LayoutGroup {
-  public:
+public:
     enum class Constraint { Flexible, FixedColumns, FixedRows };
 
     glm::vec2 cellSize{100, 100};

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Image : public Behaviour<Image, Widget>, public Tintable {
-  public:
+public:
     Image() = default;
     explicit Image(std::string spriteName, Color c = kWhite) : sprite(std::move(spriteName)), tint(c) {}
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class InputField : public Behaviour<InputField, Selectable> {
-  public:
+public:
     InputField() { style.align = HAlign::Left; }
 
     TextStyle style;
@@ -43,7 +43,7 @@ class InputField : public Behaviour<InputField, Selectable> {
     void pointerUp(const PointerEvent&, bool) override { pressed_ = false; }
     void pointerCancel() override { pressed_ = false; }
 
-  private:
+private:
     friend class UiSystem;
     void setFocused(bool focused);
 

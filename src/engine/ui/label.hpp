@@ -11,7 +11,7 @@
 namespace engine {
 
 class Label : public Behaviour<Label, Widget>, public Tintable {
-  public:
+public:
     Label() { raycastTarget = false; }
     explicit Label(std::string text, float size = 32, Color c = kWhite) : Label() {
         text_ = std::move(text);
@@ -36,7 +36,7 @@ class Label : public Behaviour<Label, Widget>, public Tintable {
     void draw(Painter& painter, const DrawContext& at) override;
     void shownTexts(std::vector<std::string>& out) const override;
 
-  private:
+private:
     std::string text_;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class PanelGroup : public Behaviour<PanelGroup, Widget> {
-  public:
+public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -31,7 +31,7 @@ class PanelGroup : public Behaviour<PanelGroup, Widget> {
 
     void uiUpdate(float dt) override;
 
-  private:
+private:
     float drawn_ = -1;  // not drawn yet
 };
 

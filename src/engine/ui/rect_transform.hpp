@@ -12,7 +12,7 @@
 namespace engine {
 
 class RectTransform : public Behaviour<RectTransform> {
-  public:
+public:
     // Anchors and pivot are fractions of the parent's rectangle and of this one, from the top left.
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
@@ -65,7 +65,7 @@ class RectTransform : public Behaviour<RectTransform> {
     glm::vec2 screenOffset() const { return offset_; }
     glm::vec2 screenScale() const { return scale_; }
 
-  private:
+private:
     Rect layout_{};
     Rect screen_{};
     glm::vec2 offset_{0};

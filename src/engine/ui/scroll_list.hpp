@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class ScrollList : public Behaviour<ScrollList, Widget>, public LayoutGroup {
-  public:
+public:
     float spacing = 8;
     glm::vec4 padding{16, 16, 16, 16};  // left, top, right, bottom
     float wheelStep = 60;               // pixels a wheel notch scrolls
@@ -38,7 +38,7 @@ class ScrollList : public Behaviour<ScrollList, Widget>, public LayoutGroup {
     bool handlesPointer() const override { return true; }
     void pointerDrag(const PointerEvent& e) override { scrollBy(-e.delta.y); }
 
-  private:
+private:
     float scroll_ = 0;
     float content_ = 0;
     float view_ = 0;

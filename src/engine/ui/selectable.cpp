@@ -26,6 +26,7 @@ Color Selectable::feedbackTint(bool enabledHere) const {
 
 void Selectable::uiUpdate(float dt) {
     const float target = pressed_ ? 1.0f : 0.0f;
+    if (feedback_ == target) return;
     const float step = dt / kFeedbackTime;
     feedback_ = feedback_ < target ? std::min(target, feedback_ + step) : std::max(target, feedback_ - step);
     if (RectTransform* rt = rectTransform()) rt->feedbackScale = 1 - (1 - kPressedScale) * feedback_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Selectable : public Widget {
-  public:
+public:
     static constexpr float kPressedScale = 0.93f;
     static constexpr float kPressedShade = 0.8f;
     static constexpr float kFeedbackTime = 0.08f;  // seconds to go fully pressed or back
@@ -29,7 +29,7 @@ class Selectable : public Widget {
     // The audio layer registers what a click sounds like; nothing plays until it does.
     static void setClickSound(std::function<void(Selectable&)> sound);
 
-  protected:
+protected:
     void playClickSound();
     bool pressed_ = false;
     float feedback_ = 0;  // 0 at rest, 1 fully pressed

@@ -11,12 +11,12 @@ namespace engine {
 class GameObject;
 
 class ToggleGroup : public Behaviour<ToggleGroup> {
-  public:
+public:
     bool allowSwitchOff = false;
 };
 
 class Toggle : public Behaviour<Toggle, Selectable> {
-  public:
+public:
     Signal<bool> onValueChanged;
     Ref<ToggleGroup> group;
     // Shown while the toggle is on.
@@ -30,7 +30,7 @@ class Toggle : public Behaviour<Toggle, Selectable> {
     void pointerUp(const PointerEvent& e, bool over) override;
     void pointerCancel() override { pressed_ = false; }
 
-  private:
+private:
     void showCheckmark();
     bool on_ = false;
 };

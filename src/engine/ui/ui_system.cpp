@@ -68,10 +68,40 @@ GameObject& UiSystem::overlay() {
 
 // Layout
 
+const UiSystem::Parts& UiSystem::partsOf(const GameObject& o) {
+    const Handle h = o.handle();
+    Parts& p = parts_[(std::uint64_t(h.index) << 32) | h.generation];
+    const auto& comps = o.components();
+    bool same = p.handles.size() == comps.size();
+    for (std::size_t i = 0; same && i < comps.size(); ++i) same = p.handles[i] == comps[i]->handle();
+    if (same) return p;
+    p = Parts{};
+    for (auto& c : comps) {
+        p.handles.push_back(c->handle());
+        if (c->destroying()) continue;
+        if (auto* r = dynamic_cast<RectTransform*>(c.get()); r && !p.rect) p.rect = r;
+        if (dynamic_cast<Canvas*>(c.get())) p.canvas = true;
+        if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) p.groups.emplace_back(c.get(), g);
+        auto* w = dynamic_cast<Widget*>(c.get());
+        if (!w) continue;
+        p.widgets.push_back(w);
+        if (auto* panel = dynamic_cast<PanelGroup*>(w)) p.panels.push_back(panel);
+        if (auto* s = dynamic_cast<Selectable*>(w); s && !p.selectable) p.selectable = s;
+    }
+    return p;
+}
+
 void UiSystem::layout() {
     nodes_.clear();
+    widgets_.clear();
     const glm::vec2 size = Input::screenSize();
     screen_ = Rect{0, 0, size.x, size.y};
+    // Forget the objects that are gone, now and then.
+    if (++layouts_ % 600 == 0)
+        std::erase_if(parts_, [](const auto& kv) {
+            const Handle h{static_cast<std::uint32_t>(kv.first >> 32), static_cast<std::uint32_t>(kv.first)};
+            return HandleTable::get(h) == nullptr;
+        });
     for (Canvas* c : Canvas::drawList())
         walk(c->gameObject(), -1, screen_, {0, 0}, {1, 1}, Inherited{}, true);
     stale_ = false;
@@ -80,9 +110,10 @@ void UiSystem::layout() {
 void UiSystem::walk(GameObject& o, int parent, const Rect& parentLayout, glm::vec2 offset, glm::vec2 scale,
                     Inherited in, bool isCanvas) {
     if (!o.activeSelf() || o.destroying() || o.isTemplate()) return;
-    RectTransform* rt = o.getComponent<RectTransform>();
+    const Parts& parts = partsOf(o);
+    RectTransform* rt = parts.rect;
     Rect layout = parentLayout;
-    if (isCanvas || o.getComponent<Canvas>()) {
+    if (isCanvas || parts.canvas) {
         layout = screen_;
         offset = {0, 0};
         scale = {1, 1};
@@ -101,43 +132,44 @@ void UiSystem::walk(GameObject& o, int parent, const Rect& parentLayout, glm::ve
 
     Node n;
     n.object = &o;
+    n.selectable = parts.selectable;
     n.parent = parent;
     n.rect = toScreen(layout);
     n.hasClip = in.hasClip;
     n.clip = in.clip;
-    std::vector<LayoutGroup*> groups;
-    for (auto& c : o.components()) {
-        if (c->destroying() || !c->enabled()) continue;
-        if (auto* w = dynamic_cast<Widget*>(c.get())) {
-            n.widgets.push_back(w);
-            w->laidOut_ = n.rect;
+    n.firstWidget = static_cast<std::uint32_t>(widgets_.size());
+    for (Widget* w : parts.widgets) {
+        if (w->destroying() || !w->enabled()) continue;
+        widgets_.push_back(w);
+        w->laidOut_ = n.rect;
+    }
+    n.endWidget = static_cast<std::uint32_t>(widgets_.size());
+    for (PanelGroup* p : parts.panels) {
+        if (p->destroying() || !p->enabled()) continue;
+        n.ownAlpha = std::clamp(p->drawnAlpha(), 0.0f, 1.0f);
+        in.alpha *= n.ownAlpha;
+        in.targetAlpha *= std::clamp(p->alpha, 0.0f, 1.0f);
+        if (p->alpha <= 0.001f && !in.fadedBy) in.fadedBy = &o;
+        if (!p->blocksRaycasts && in.blocks) {
+            in.blocks = false;
+            in.hiddenBy = &o;
         }
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) groups.push_back(g);
-        if (auto* p = dynamic_cast<PanelGroup*>(c.get())) {
-            n.ownAlpha = std::clamp(p->drawnAlpha(), 0.0f, 1.0f);
-            in.alpha *= n.ownAlpha;
-            in.targetAlpha *= std::clamp(p->alpha, 0.0f, 1.0f);
-            if (p->alpha <= 0.001f && in.fadedBy.empty()) in.fadedBy = o.name();
-            if (!p->blocksRaycasts && in.blocks) {
-                in.blocks = false;
-                in.hiddenBy = o.name();
-            }
-            if (!p->interactable && in.interactable) {
-                in.interactable = false;
-                in.disabledBy = o.name();
-            }
+        if (!p->interactable && in.interactable) {
+            in.interactable = false;
+            in.disabledBy = &o;
         }
     }
-    for (Widget* w : n.widgets)
-        if (auto* s = dynamic_cast<Selectable*>(w)) in.tint *= s->feedbackTint(in.interactable);
+    if (Selectable* s = parts.selectable; s && s->enabled() && !s->destroying())
+        in.tint *= s->feedbackTint(in.interactable);
     in.rotation += zDegrees(o.transform().localRotation());
 
-    for (LayoutGroup* g : groups) {
+    for (auto& [owner, g] : parts.groups) {
+        if (owner->destroying() || !owner->enabled()) continue;
         if (g->arrangeChildren(layout) && rt) {
             rt->layoutIn(parentLayout, offset, scale);  // it changed its own size
             layout = rt->layoutRect();
             n.rect = toScreen(layout);
-            for (Widget* w : n.widgets) w->laidOut_ = n.rect;
+            for (Widget* w : widgetsOf(n)) w->laidOut_ = n.rect;
             g->arrangeChildren(layout);
         }
         Rect clip;
@@ -176,7 +208,7 @@ void UiSystem::drawNode(Painter& painter, std::size_t i) {
     if (n.alpha <= 0) return;
     const bool fade = n.ownAlpha < 1;
     if (fade) painter.pushOpacity(n.ownAlpha);
-    for (Widget* w : n.widgets) w->draw(painter, DrawContext{n.rect, n.tint, n.rotation});
+    for (Widget* w : widgetsOf(n)) w->draw(painter, DrawContext{n.rect, n.tint, n.rotation});
     if (n.clipsChildren) painter.pushClip(n.childClip);
     for (std::size_t j = i + 1; j < n.end; j = nodes_[j].end) drawNode(painter, j);
     if (n.clipsChildren) painter.popClip();
@@ -189,7 +221,7 @@ int UiSystem::hitNode(glm::vec2 p) const {
     for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
         const Node& n = nodes_[static_cast<std::size_t>(i)];
         if (!n.blocks || !n.rect.contains(p) || (n.hasClip && !n.clip.contains(p))) continue;
-        for (const Widget* w : n.widgets)
+        for (const Widget* w : widgetsOf(n))
             if (w->raycastTarget) return i;
     }
     return -1;
@@ -197,15 +229,15 @@ int UiSystem::hitNode(glm::vec2 p) const {
 
 std::pair<Widget*, int> UiSystem::handlerOf(int node) const {
     for (int i = node; i >= 0; i = nodes_[static_cast<std::size_t>(i)].parent)
-        for (Widget* w : nodes_[static_cast<std::size_t>(i)].widgets)
+        for (Widget* w : widgetsOf(nodes_[static_cast<std::size_t>(i)]))
             if (w->handlesPointer()) return {w, i};
     return {nullptr, -1};
 }
 
 int UiSystem::nodeOf(const Widget* w) const {
     for (std::size_t i = 0; i < nodes_.size(); ++i)
-        if (std::find(nodes_[i].widgets.begin(), nodes_[i].widgets.end(), w) != nodes_[i].widgets.end())
-            return static_cast<int>(i);
+        for (const Widget* x : widgetsOf(nodes_[i]))
+            if (x == w) return static_cast<int>(i);
     return -1;
 }
 
@@ -221,7 +253,7 @@ Widget* UiSystem::hitTest(glm::vec2 point) {
     ensureLayout();
     const int i = hitNode(point);
     if (i < 0) return nullptr;
-    for (Widget* w : nodes_[static_cast<std::size_t>(i)].widgets)
+    for (Widget* w : widgetsOf(nodes_[static_cast<std::size_t>(i)]))
         if (w->raycastTarget) return w;
     return nullptr;
 }
@@ -243,10 +275,10 @@ void UiSystem::beforeFrame() {
     handleWheel();
     handleKeys();
     handleText();
-    ensureLayout();
+    // Widgets turned on by a listener just now get their first update next frame.
     std::vector<Ref<Widget>> all;
     for (const Node& n : nodes_)
-        for (Widget* w : n.widgets) all.emplace_back(w);
+        for (Widget* w : widgetsOf(n)) all.emplace_back(w);
     const float dt = static_cast<float>(Time::kFrame);
     for (const Ref<Widget>& r : all)
         if (Widget* w = r.get()) guard("uiUpdate", *w, [w, dt] { w->uiUpdate(dt); });
@@ -282,7 +314,7 @@ void UiSystem::press(glm::vec2 p) {
     if (!dynamic_cast<ScrollList*>(handler)) {
         for (int i = nodes_[static_cast<std::size_t>(node)].parent; i >= 0;
              i = nodes_[static_cast<std::size_t>(i)].parent) {
-            for (Widget* w : nodes_[static_cast<std::size_t>(i)].widgets)
+            for (Widget* w : widgetsOf(nodes_[static_cast<std::size_t>(i)]))
                 if (auto* list = dynamic_cast<ScrollList*>(w)) scrollCandidate_ = Ref<ScrollList>(list);
             if (scrollCandidate_) break;
         }
@@ -333,7 +365,7 @@ void UiSystem::handleWheel() {
     if (notches == 0) return;
     ensureLayout();
     for (int i = hitNode(Input::pointerPosition()); i >= 0; i = nodes_[static_cast<std::size_t>(i)].parent)
-        for (Widget* w : nodes_[static_cast<std::size_t>(i)].widgets)
+        for (Widget* w : widgetsOf(nodes_[static_cast<std::size_t>(i)]))
             if (auto* list = dynamic_cast<ScrollList*>(w)) {
                 list->scrollBy(-notches * list->wheelStep);
                 stale_ = true;
@@ -355,20 +387,19 @@ void UiSystem::handleKeys() {
         }
         it = keyHolds_.erase(it);
     }
-    if (focused_) return;  // typing is not pressing controls
+    if (focused_ || !Input::anyKeyPressed()) return;  // typing is not pressing controls
     ensureLayout();
     // The topmost tappable control bound to a key that went down takes it.
     std::vector<std::string> taken;
     std::vector<std::pair<Ref<Selectable>, KeyMode>> fire;
-    for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i)
-        for (Widget* w : nodes_[static_cast<std::size_t>(i)].widgets) {
-            auto* s = dynamic_cast<Selectable*>(w);
-            if (!s || s->key.empty() || !Input::keyPressed(s->key.key)) continue;
-            if (std::find(taken.begin(), taken.end(), s->key.key) != taken.end()) continue;
-            if (!statusOf(i).tappable()) continue;
-            taken.push_back(s->key.key);
-            fire.emplace_back(Ref<Selectable>(s), s->key.mode);
-        }
+    for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
+        Selectable* s = nodes_[static_cast<std::size_t>(i)].selectable;
+        if (!s || s->key.empty() || !Input::keyPressed(s->key.key)) continue;
+        if (std::find(taken.begin(), taken.end(), s->key.key) != taken.end()) continue;
+        if (!statusOf(i).tappable()) continue;
+        taken.push_back(s->key.key);
+        fire.emplace_back(Ref<Selectable>(s), s->key.mode);
+    }
     for (auto& [ref, mode] : fire) {
         Selectable* s = ref.get();
         if (!s) continue;
@@ -420,23 +451,23 @@ ControlStatus UiSystem::statusOf(int node) const {
     };
     if (!n.blocks)
         return fail(ControlStatus::Problem::Hidden,
-                    "is hidden: panel " + quoted(n.hiddenBy) + " takes no input");
+                    "is hidden: panel " + quoted(n.hiddenBy->name()) + " takes no input");
     if (n.targetAlpha <= 0.001f)
         return fail(ControlStatus::Problem::Hidden,
-                    n.fadedBy.empty() ? "is hidden: transparent"
-                                      : "is hidden: panel " + quoted(n.fadedBy) + " is transparent");
+                    !n.fadedBy ? "is hidden: transparent"
+                               : "is hidden: panel " + quoted(n.fadedBy->name()) + " is transparent");
     if (n.rect.w < 1 || n.rect.h < 1)
         return fail(ControlStatus::Problem::Hidden, "is hidden: it has no size");
     if (!screen_.contains(st.centre))
         return fail(ControlStatus::Problem::Hidden, "is hidden: off the screen");
     if (n.hasClip && !n.clip.contains(st.centre))
         return fail(ControlStatus::Problem::Hidden, "is hidden: scrolled out of view");
-    const Selectable* s = n.object->getComponent<Selectable>();
+    const Selectable* s = n.selectable;
     if (s && (!s->enabled() || !s->interactable))
         return fail(ControlStatus::Problem::Disabled, "is disabled");
     if (!n.interactable)
         return fail(ControlStatus::Problem::Disabled,
-                    "is disabled: panel " + quoted(n.disabledBy) + " has its controls off");
+                    "is disabled: panel " + quoted(n.disabledBy->name()) + " has its controls off");
     const int hit = hitNode(st.centre);
     if (hit < 0) return fail(ControlStatus::Problem::Disabled, "is disabled: it takes no taps");
     if (hit < node || static_cast<std::size_t>(hit) >= n.end) {
@@ -453,7 +484,7 @@ ControlStatus UiSystem::controlStatus(std::string_view name) {
     bool any = false;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const Node& n = nodes_[i];
-        if (n.object->name() != name || !n.object->getComponent<Selectable>()) continue;
+        if (!n.selectable || n.object->name() != name) continue;
         ControlStatus st = statusOf(static_cast<int>(i));
         if (st.tappable()) return st;
         if (!any) first = st;
@@ -489,7 +520,7 @@ std::vector<std::string> UiSystem::tappableControls() {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const std::string& name = nodes_[i].object->name();
-        if (!nodes_[i].object->getComponent<Selectable>()) continue;
+        if (!nodes_[i].selectable) continue;
         if (std::find(out.begin(), out.end(), name) != out.end()) continue;
         if (statusOf(static_cast<int>(i)).tappable()) out.push_back(name);
     }
@@ -502,7 +533,7 @@ std::vector<std::string> UiSystem::shownTexts() {
     for (const Node& n : nodes_) {
         if (n.targetAlpha <= 0.001f || !n.rect.overlaps(screen_)) continue;
         if (n.hasClip && !n.rect.overlaps(n.clip)) continue;
-        for (const Widget* w : n.widgets) w->shownTexts(out);
+        for (const Widget* w : widgetsOf(n)) w->shownTexts(out);
     }
     return out;
 }

@@ -11,8 +11,10 @@
 
 #include <glm/glm.hpp>
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,9 @@ namespace engine {
 
 class GameObject;
 class InputField;
+class LayoutGroup;
+class PanelGroup;
+class RectTransform;
 class ScrollList;
 class Selectable;
 class Widget;
@@ -35,7 +40,7 @@ struct ControlStatus {
 };
 
 class UiSystem : public System {
-  public:
+public:
     // Moves the pointer this far (pixels) from where it went down and a list takes the press.
     static constexpr float kDragThreshold = 12;
 
@@ -72,17 +77,29 @@ class UiSystem : public System {
     ControlStatus controlStatus(std::string_view name);
     std::vector<std::string> shownTexts();
 
-  private:
+private:
+    // What an object holds that the interface cares about, found once and kept while its list of
+    // components stays the same, so that a frame does not search every object's components.
+    struct Parts {
+        std::vector<Handle> handles;
+        RectTransform* rect = nullptr;
+        bool canvas = false;
+        std::vector<Widget*> widgets;
+        std::vector<std::pair<Component*, LayoutGroup*>> groups;
+        std::vector<PanelGroup*> panels;
+        Selectable* selectable = nullptr;
+    };
     struct Node {
         GameObject* object = nullptr;
+        Selectable* selectable = nullptr;  // enabled or not
         int parent = -1;
-        std::size_t end = 0;  // one past the last node of its subtree
-        Rect rect;            // on screen
-        std::vector<Widget*> widgets;
-        float alpha = 1;        // drawn opacity, with the panels above
-        float ownAlpha = 1;     // this object's panel's share of it
-        float targetAlpha = 1;  // the opacity the panels are heading for
-        bool blocks = true;     // the pointer may hit it
+        std::size_t end = 0;                           // one past the last node of its subtree
+        Rect rect;                                     // on screen
+        std::uint32_t firstWidget = 0, endWidget = 0;  // its enabled widgets in widgets_
+        float alpha = 1;                               // drawn opacity, with the panels above
+        float ownAlpha = 1;                            // this object's panel's share of it
+        float targetAlpha = 1;                         // the opacity the panels are heading for
+        bool blocks = true;                            // the pointer may hit it
         bool interactable = true;
         bool hasClip = false;
         Rect clip;
@@ -90,7 +107,8 @@ class UiSystem : public System {
         Rect childClip;
         Color tint = kWhite;
         float rotation = 0;
-        std::string hiddenBy, fadedBy, disabledBy;  // the panel that does it
+        const GameObject *hiddenBy = nullptr, *fadedBy = nullptr,
+                         *disabledBy = nullptr;  // the panel that does it
     };
     struct Inherited {
         float alpha = 1, targetAlpha = 1;
@@ -98,9 +116,10 @@ class UiSystem : public System {
         Rect clip;
         Color tint = kWhite;
         float rotation = 0;
-        std::string hiddenBy, fadedBy, disabledBy;
+        const GameObject *hiddenBy = nullptr, *fadedBy = nullptr, *disabledBy = nullptr;
     };
 
+    const Parts& partsOf(const GameObject& o);
     void layout();
     void ensureLayout() {
         if (stale_) layout();
@@ -126,6 +145,12 @@ class UiSystem : public System {
     Runtime& runtime_;
     Painter* measurer_ = nullptr;
     std::vector<Node> nodes_;
+    std::vector<Widget*> widgets_;
+    std::span<Widget* const> widgetsOf(const Node& n) const {
+        return {widgets_.data() + n.firstWidget, widgets_.data() + n.endWidget};
+    }
+    std::unordered_map<std::uint64_t, Parts> parts_;
+    std::uint64_t layouts_ = 0;
     bool stale_ = true;
     Rect screen_{};
     Ref<GameObject> overlay_;

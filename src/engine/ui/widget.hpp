@@ -32,7 +32,7 @@ struct PointerEvent {
 };
 
 class Widget : public Component {
-  public:
+public:
     // Whether the pointer can hit it. Text is not a target, so a label never covers its button.
     bool raycastTarget = true;
 
@@ -56,14 +56,14 @@ class Widget : public Component {
     // The press was taken over, by a scrolling list or by the object going away.
     virtual void pointerCancel() {}
 
-  private:
+private:
     friend class UiSystem;
     Rect laidOut_{};
 };
 
 // A component that places its object's children itself (grids, lists).
 class LayoutGroup {
-  public:
+public:
     virtual ~LayoutGroup() = default;
     // Sets the children's rect transforms inside `own`, the object's laid-out rectangle. Returns
     // true when it changed the object's own size, which is then laid out again.
