@@ -1,5 +1,5 @@
 // A live runtime with the interface system, a recording painter as its measure, and a portrait
-// screen; helpers place widgets by their top-left corner and feed the pointer a frame at a time.
+// screen; widgets are placed by their top-left corner and the pointer is fed a frame at a time.
 #pragma once
 
 #include "recording_painter.hpp"

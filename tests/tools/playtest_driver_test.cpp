@@ -90,8 +90,8 @@ struct DriverTest : ::testing::Test {
     std::string say(std::string_view line) { return driver->answer(line).value_or("(no answer)"); }
 };
 
-TEST_F(DriverTest, ASessionAnswersEachCommandWithOneJsonLine) {
-    const std::pair<const char*, const char*> session[] = {
+TEST_F(DriverTest, EachCommandIsAnsweredWithOneJsonLine) {
+    const std::pair<const char*, const char*> script[] = {
         {"state",
          R"({"ok":true,"scene":"menu","time":0.0,"width":720,"height":1280,"texts":["Brackenloop","Name","Lily"],)"
          R"("buttons":["jumpClassicMode","input"],"errors":[]})"},
@@ -108,7 +108,7 @@ TEST_F(DriverTest, ASessionAnswersEachCommandWithOneJsonLine) {
         {"shot menu.png", R"({"ok":true})"},
         {"quit", R"({"ok":true})"},
     };
-    for (auto& [command, expected] : session) EXPECT_EQ(say(command), expected) << command;
+    for (auto& [command, expected] : script) EXPECT_EQ(say(command), expected) << command;
     EXPECT_EQ(shots, (std::vector<std::string>{"menu.png"}));
     EXPECT_TRUE(driver->finished());
     EXPECT_TRUE(rt.quitRequested());

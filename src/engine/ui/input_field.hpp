@@ -52,7 +52,7 @@ private:
     float caretClock_ = 0;
 };
 
-// UTF-8 helpers the field needs: characters, not bytes, count against the limit.
+// UTF-8 for the field: characters, not bytes, count against the limit.
 std::size_t utf8Length(std::string_view s);
 void utf8PopBack(std::string& s);
 
