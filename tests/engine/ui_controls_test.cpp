@@ -263,4 +263,26 @@ TEST_F(Controls, AFocusedFieldTakesTypedTextAndBackspace) {
     EXPECT_EQ(ended.size(), 2u);
 }
 
+TEST_F(Controls, CopiesOfAControlStartWithoutListenersAndPointIntoThemselves) {
+    GameObject& root = canvas();
+    GameObject& item = rt.activeScene()->createTemplate("shopItem");
+    item.addComponent<RectTransform>().anchor({0, 0}).setPivot({0, 0}).size({150, 150});
+    item.addComponent<Image>("ui/item");
+    Toggle& t = item.addComponent<Toggle>();
+    t.checkmark = Ref<GameObject>(rt.activeScene()->create("check", &item));
+    int heard = 0;
+    t.onValueChanged.add([&](bool) { ++heard; });
+
+    GameObject& copy = instantiate(item, &root);
+    copy.setName("red");
+    Toggle& c = *copy.getComponent<Toggle>();
+    EXPECT_EQ(c.checkmark.get(), copy.find("check"));
+    EXPECT_EQ(c.onValueChanged.count(), 0);
+    tap({75, 75});
+    EXPECT_TRUE(c.isOn());
+    EXPECT_TRUE(copy.find("check")->activeSelf());
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(t.isOn());
+}
+
 }  // namespace
