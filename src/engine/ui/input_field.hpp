@@ -36,10 +36,7 @@ public:
     void draw(Painter& painter, const DrawContext& at) override;
     void shownTexts(std::vector<std::string>& out) const override;
     void uiUpdate(float dt) override;
-    void pointerDown(const PointerEvent& e) override {
-        pressed_ = true;
-        (void)e;
-    }
+    void pointerDown(const PointerEvent&) override { pressed_ = true; }
     void pointerUp(const PointerEvent&, bool) override { pressed_ = false; }
     void pointerCancel() override { pressed_ = false; }
 
