@@ -170,15 +170,9 @@ TEST_F(TweenTest, TweensOfDestroyedOrKilledObjectsStopWithoutCalling) {
         frames(20);
         const float alpha = paint.c.a;
         switch (end) {
-            case End::DestroyObject:
-                destroy(o);
-                break;
-            case End::DestroyPaint:
-                destroy(paint);
-                break;
-            case End::Kill:
-                tween::kill(o);
-                break;
+            case End::DestroyObject: destroy(o); break;
+            case End::DestroyPaint: destroy(paint); break;
+            case End::Kill: tween::kill(o); break;
         }
         const int setsBefore = sets;
         Ref<GameObject> ref(o);

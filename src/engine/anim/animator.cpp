@@ -18,10 +18,8 @@ constexpr double kEndSlack = 1e-6;
 glm::vec4 identity(Channel ch) {
     switch (ch) {
         case Channel::Scale:
-        case Channel::Color:
-            return glm::vec4(1);
-        default:
-            return glm::vec4(0);
+        case Channel::Color: return glm::vec4(1);
+        default: return glm::vec4(0);
     }
 }
 }  // namespace
@@ -206,23 +204,15 @@ void Animator::applyPose() {
         Drive& d = drive_[static_cast<std::size_t>(st.trackBinding[i])];
         switch (track.channel) {
             case Channel::Position:
-            case Channel::Rotation:
-                d.value += track.sample(t);
-                break;
+            case Channel::Rotation: d.value += track.sample(t); break;
             case Channel::Scale:
-            case Channel::Color:
-                d.value *= track.sample(t);
-                break;
-            case Channel::Alpha:
-                d.value.a *= track.sample(t).x;
-                break;
+            case Channel::Color: d.value *= track.sample(t); break;
+            case Channel::Alpha: d.value.a *= track.sample(t).x; break;
             case Channel::Active:
                 d.value.x = track.values[track.keyAt(t)].x;
                 d.driven = true;
                 break;
-            case Channel::Sprite:
-                d.sprite = &track.sprites[track.keyAt(t)];
-                break;
+            case Channel::Sprite: d.sprite = &track.sprites[track.keyAt(t)]; break;
         }
     }
     for (std::size_t b = 0; b < slots_.size(); ++b) applySlot(def_->bindings[b], slots_[b], drive_[b]);

@@ -20,7 +20,7 @@
 namespace engine {
 
 class Animator : public Behaviour<Animator> {
-  public:
+public:
     Animator() : Animator(AnimatorBuilder()) {}
     explicit Animator(const AnimatorBuilder& builder) : Animator(builder.build()) {}
     explicit Animator(std::shared_ptr<const AnimatorDef> def);
@@ -58,7 +58,7 @@ class Animator : public Behaviour<Animator> {
     // Looks up the tracks' targets again, for children made while a state plays.
     void rebind() { stale_ = true; }
 
-  private:
+private:
     struct Tinted {
         Ref<Component> target;
         Color base{1};

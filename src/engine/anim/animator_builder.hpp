@@ -64,7 +64,7 @@ struct AnimatorDef {
 };
 
 class AnimatorBuilder {
-  public:
+public:
     AnimatorBuilder& state(std::string name, Clip clip = {});
     // From `from` to `to` when the trigger is set; the trigger is used up.
     AnimatorBuilder& trigger(std::string trigger, std::string from, std::string to);
@@ -78,7 +78,7 @@ class AnimatorBuilder {
     // Names that lead nowhere are logged as errors and their transitions left out.
     std::shared_ptr<const AnimatorDef> build() const;
 
-  private:
+private:
     std::vector<std::pair<std::string, Clip>> states_;
     std::vector<Transition> transitions_;
 };

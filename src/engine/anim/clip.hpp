@@ -41,7 +41,7 @@ struct Track {
 };
 
 class Clip {
-  public:
+public:
     Clip() = default;
     // Without a length the clip lasts until its last key.
     explicit Clip(float length) : length_(length) {}
@@ -77,7 +77,7 @@ class Clip {
     bool looping() const { return loop_; }
     const std::vector<Track>& tracks() const { return tracks_; }
 
-  private:
+private:
     Track& add(Channel channel, std::string path);
     template <class V, class F>
     Clip& numeric(Channel channel, std::string path, std::vector<Key<V>>& keys, F toVec4);

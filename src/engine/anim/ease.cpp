@@ -9,12 +9,9 @@ float eased(Ease ease, float t) {
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
     switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::QuadIn:
-            return t * t;
-        case Ease::QuadOut:
-            return t * (2 - t);
+        case Ease::Linear: return t;
+        case Ease::QuadIn: return t * t;
+        case Ease::QuadOut: return t * (2 - t);
         case Ease::QuadInOut: {
             if (t < 0.5f) return 2 * t * t;
             const float u = 2 - 2 * t;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Path : public Behaviour<Path> {
-  public:
+public:
     Path() = default;
     explicit Path(std::vector<glm::vec3> pts, bool isClosed = false)
         : points(std::move(pts)), closed(isClosed) {}

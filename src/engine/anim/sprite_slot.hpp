@@ -8,7 +8,7 @@
 namespace engine {
 
 class SpriteSlot {
-  public:
+public:
     virtual ~SpriteSlot() = default;
     virtual std::string shownSprite() const = 0;
     virtual void showSprite(std::string_view name) = 0;

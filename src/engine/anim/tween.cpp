@@ -49,11 +49,11 @@ void turnAlong(Transform& tr, Facing facing, const glm::vec3& dir) {
 // Through a list of world points from wherever the object is when it begins, at an even pace
 // along the whole way.
 class MoveTween : public Tween {
-  public:
+public:
     MoveTween(std::vector<glm::vec3> targets, float speed, float seconds)
         : targets_(std::move(targets)), speed_(speed), seconds_(seconds) {}
 
-  protected:
+protected:
     float begin(GameObject& owner) override {
         pts_.assign(1, owner.transform().position());
         for (const glm::vec3& p : targets_)
@@ -85,7 +85,7 @@ class MoveTween : public Tween {
         turnAlong(tr, facing_, dir);
     }
 
-  private:
+private:
     std::vector<glm::vec3> targets_;
     float speed_;
     float seconds_;
@@ -94,10 +94,10 @@ class MoveTween : public Tween {
 };
 
 class ScaleTween : public Tween {
-  public:
+public:
     ScaleTween(glm::vec3 to, float seconds) : to_(to), seconds_(seconds) {}
 
-  protected:
+protected:
     float begin(GameObject& owner) override {
         from_ = owner.transform().localScale();
         return seconds_;
@@ -106,17 +106,17 @@ class ScaleTween : public Tween {
         owner.transform().setLocalScale(e >= 1 ? to_ : glm::mix(from_, to_, e));
     }
 
-  private:
+private:
     glm::vec3 to_, from_{1};
     float seconds_;
 };
 
 class RotateTween : public Tween {
-  public:
+public:
     RotateTween(float degrees, bool relative, float seconds)
         : degrees_(degrees), relative_(relative), seconds_(seconds) {}
 
-  protected:
+protected:
     float begin(GameObject& owner) override {
         from_ = owner.transform().localRotation();
         by_ = degrees_;
@@ -130,7 +130,7 @@ class RotateTween : public Tween {
         owner.transform().setLocalRotation(from_ * glm::angleAxis(glm::radians(by_ * e), kZ));
     }
 
-  private:
+private:
     float degrees_;
     bool relative_;
     float seconds_;
@@ -139,11 +139,11 @@ class RotateTween : public Tween {
 };
 
 class TintTween : public Tween {
-  public:
+public:
     TintTween(Component& target, Color to, bool alphaOnly, float seconds)
         : target_(&target), to_(to), alphaOnly_(alphaOnly), seconds_(seconds) {}
 
-  protected:
+protected:
     bool alive() const override { return tintable() != nullptr; }
     float begin(GameObject&) override {
         from_ = tintable()->color();
@@ -154,7 +154,7 @@ class TintTween : public Tween {
         tintable()->setColor(e >= 1 ? to_ : glm::clamp(glm::mix(from_, to_, e), 0.0f, 1.0f));
     }
 
-  private:
+private:
     Tintable* tintable() const { return dynamic_cast<Tintable*>(target_.get()); }
     Ref<Component> target_;
     Color to_, from_{1};
@@ -163,24 +163,24 @@ class TintTween : public Tween {
 };
 
 class ValueTween : public Tween {
-  public:
+public:
     ValueTween(float from, float to, float seconds, std::function<void(float)> set)
         : from_(from), to_(to), seconds_(seconds), set_(std::move(set)) {}
 
-  protected:
+protected:
     float begin(GameObject&) override { return seconds_; }
     void apply(GameObject&, float e) override {
         if (set_) set_(e >= 1 ? to_ : from_ + (to_ - from_) * e);
     }
 
-  private:
+private:
     float from_, to_, seconds_;
     std::function<void(float)> set_;
 };
 
 // Handed out where a tween cannot start, so that the caller's settings land somewhere harmless.
 class NoTween : public Tween {
-  protected:
+protected:
     float begin(GameObject&) override { return 0; }
     void apply(GameObject&, float) override {}
 };

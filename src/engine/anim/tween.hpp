@@ -29,7 +29,7 @@ class Tintable;
 enum class Facing { None, Up, Right };
 
 class Tween {
-  public:
+public:
     virtual ~Tween() = default;
 
     Tween& ease(Ease e) {
@@ -60,7 +60,7 @@ class Tween {
     // then).
     float duration() const { return duration_; }
 
-  protected:
+protected:
     // Once, when the delay is over: takes the start value and returns the duration.
     virtual float begin(GameObject& owner) = 0;
     // Sets the value for eased progress e: 0 at the start, exactly 1 at the end, perhaps beyond
@@ -71,7 +71,7 @@ class Tween {
 
     Facing facing_ = Facing::None;
 
-  private:
+private:
     friend class Tweener;
     enum class Step { Running, Done, Gone };
     Step advance(GameObject& owner, float dt);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Tweener : public Behaviour<Tweener> {
-  public:
+public:
     Tweener() = default;
     // A copy of the object starts without tweens: callbacks belong to the original.
     Tweener(const Tweener& other) : Behaviour(other) {}
@@ -25,7 +25,7 @@ class Tweener : public Behaviour<Tweener> {
 
     static Tweener& of(GameObject& object);
 
-  private:
+private:
     std::vector<std::unique_ptr<Tween>> tweens_;
 };
 
