@@ -27,7 +27,7 @@ TEST(FramePacer, OneFrameASixtiethCatchingUpAFewAfterAStall) {
     for (const Step& s : steps) EXPECT_EQ(pacer.framesDue(s.now), s.frames) << "at " << s.now;
 }
 
-TEST(Layout, TheLogicalScreenIsCentredAndScaledToFit) {
+TEST(Letterbox, TheLogicalScreenIsCentredAndScaledToFit) {
     Renderer r(nullptr, {});
     struct Case {
         glm::vec2 logical;
@@ -55,7 +55,10 @@ TEST(Screen, HeadlessTurnsAndSavesThePngAtTheLogicalSize) {
     auto screen = rendertest::headless(Orientation::Landscape);
     Runtime rt;
     EXPECT_EQ(Input::screenSize(), glm::vec2(1280, 720));
+    Painter* held = &screen->painter();  // as the interface holds it for measuring
     screen->setOrientation(Orientation::Portrait);
+    EXPECT_EQ(&screen->painter(), held);
+    EXPECT_GT(held->measureText("Play", TextStyle{}, 0).x, 0);
     EXPECT_EQ(screen->logicalSize(), glm::vec2(720, 1280));
     EXPECT_EQ(Input::screenSize(), glm::vec2(720, 1280));
     screen->setOverlay([](Painter& p) { p.box({0, 0, 720, 1280}, rgb(0x336699)); });

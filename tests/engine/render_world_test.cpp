@@ -237,6 +237,16 @@ TEST_F(World, TextInTheWorldIsDrawnAtItsObject) {
     const int x = 640 - 4 * 72, y = 360 - 2 * 72;
     EXPECT_GT(shot.countUnlike(x - 40, y - 40, x + 40, y + 40, kBackground), 100);
     EXPECT_EQ(shot.countUnlike(x + 60, y - 40, x + 140, y + 40, kBackground), 0);
+    // What the test driver reads: the texts shown, an object's own text, where a point shows.
+    auto& hidden = scene->create("hidden").addComponent<TextMesh>("secret");
+    hidden.gameObject().setActive(false);
+    EXPECT_EQ(shownWorldTexts(), std::vector<std::string>{"12"});
+    auto& block = scene->create("block");
+    o.setParent(&block);
+    EXPECT_EQ(worldTextOf(block), std::optional<std::string>("12"));
+    EXPECT_EQ(worldTextOf(hidden.gameObject()), std::nullopt);
+    EXPECT_EQ(screenPointOnMain({-4, 2, 0}), std::optional<glm::vec2>(glm::vec2(x, y)));
+    EXPECT_EQ(screenPointOnMain({40, 0, 0}), std::nullopt);
 }
 
 TEST(Perspective, BoxesAreShadedAndHiddenBehindTheCamera) {

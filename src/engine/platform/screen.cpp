@@ -59,10 +59,13 @@ struct Screen::Impl {
     SDL_FingerID finger = 0;
     bool fingerDown = false;
 
-    ~Impl() { release(); }
-
-    void release() {
+    ~Impl() {
+        release();
         painter.reset();
+    }
+
+    // Everything but the painter, which the interface may hold.
+    void release() {
         renderer.reset();
         if (sdl) SDL_DestroyRenderer(sdl);
         sdl = nullptr;
@@ -77,9 +80,12 @@ struct Screen::Impl {
     glm::vec2 logical() const { return logicalSizeOf(orientation); }
 
     void makeRenderer() {
-        painter.reset();
         renderer = std::make_unique<Renderer>(sdl, spriteDir);
-        painter = std::make_unique<ScreenPainter>(*renderer);
+        if (painter) {
+            painter->setRenderer(*renderer);
+        } else {
+            painter = std::make_unique<ScreenPainter>(*renderer);
+        }
         layout();
         Input::setScreenSize(logical());
     }

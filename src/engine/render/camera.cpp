@@ -90,4 +90,14 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
     return {v.toScreen(cam), cam.z};
 }
 
+std::optional<glm::vec2> screenPointOnMain(const glm::vec3& world) {
+    const Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    const glm::vec3 p = cam->worldToScreenPoint(world);
+    const glm::vec2 size = Input::screenSize();
+    if (p.z < cam->nearClip || p.z > cam->farClip || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y)
+        return std::nullopt;
+    return glm::vec2(p);
+}
+
 }  // namespace engine

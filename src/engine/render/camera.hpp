@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -56,5 +57,9 @@ public:
     void onDisable() override;
     ~Camera() override { onDisable(); }
 };
+
+// Where the main camera shows a world point on the logical screen; none without a camera, or when
+// the point is behind it or off the screen.
+std::optional<glm::vec2> screenPointOnMain(const glm::vec3& world);
 
 }  // namespace engine

@@ -11,7 +11,10 @@ namespace engine {
 
 class ScreenPainter : public Painter {
 public:
-    explicit ScreenPainter(Renderer& renderer) : r_(renderer) {}
+    explicit ScreenPainter(Renderer& renderer) : r_(&renderer) {}
+    // The screen keeps one painter for the interface to hold on to, even when it has to make a
+    // new renderer (a headless screen that turns).
+    void setRenderer(Renderer& renderer) { r_ = &renderer; }
 
     void sprite(std::string_view name, const Rect& rect, const SpriteDraw& how = {}) override;
     void box(const Rect& rect, const Color& color, float radius = 0) override;
@@ -31,7 +34,7 @@ private:
     float opacity() const { return opacity_.empty() ? 1.0f : opacity_.back(); }
     void applyClip();
 
-    Renderer& r_;
+    Renderer* r_;
     std::vector<Rect> clips_;
     std::vector<float> opacity_;
 };

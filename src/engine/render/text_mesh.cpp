@@ -1,6 +1,9 @@
 #include "engine/render/text_mesh.hpp"
 
+#include "engine/object/game_object.hpp"
 #include "engine/render/sprite_atlas.hpp"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -46,6 +49,22 @@ void TextMesh::draw(const View& view, Renderer& r, const DrawItem&) {
         corners[i] = view.toPixels(cam);
     }
     r.quad(img->texture, Blend::Normal, corners, {0, 0}, {1, 1}, toColor32({1, 1, 1, tint.a}));
+}
+
+std::vector<std::string> shownWorldTexts() {
+    std::vector<const TextMesh*> labels;
+    for (Renderable* r : Renderable::listed())
+        if (auto* t = dynamic_cast<const TextMesh*>(r); t && !t->text.empty() && t->tint.a > 0)
+            labels.push_back(t);
+    std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
+    std::vector<std::string> out;
+    for (const TextMesh* t : labels) out.push_back(t->text);
+    return out;
+}
+
+std::optional<std::string> worldTextOf(const GameObject& object) {
+    if (const auto* t = object.getComponentInChildren<TextMesh>()) return t->text;
+    return std::nullopt;
 }
 
 }  // namespace engine

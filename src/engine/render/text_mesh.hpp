@@ -6,7 +6,9 @@
 #include "engine/render/renderable.hpp"
 #include "engine/render/tintable.hpp"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -36,5 +38,11 @@ public:
 private:
     glm::mat4 matrix_{1};
 };
+
+// Texts the world shows now, for tests and the test driver: every enabled label on an active
+// object, in the order the labels were made.
+std::vector<std::string> shownWorldTexts();
+// The text of the first enabled label on the object or below it.
+std::optional<std::string> worldTextOf(const GameObject& object);
 
 }  // namespace engine
