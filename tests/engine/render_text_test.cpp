@@ -104,3 +104,37 @@ TEST(Text, LabelsAreDrawnInsideTheirRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Text, AlignmentMeansTheSameSideInEveryLanguage) {
+    auto screen = rendertest::headless();
+    Runtime rt;
+    struct Case {
+        const char* text;
+        bool wrap;
+        HAlign align;
+        bool atLeft;
+    };
+    const Case cases[] = {
+        {"مرحبا بكم", false, HAlign::Left, true},  {"مرحبا بكم", true, HAlign::Left, true},
+        {"مرحبا بكم", true, HAlign::Right, false}, {"Welcome", true, HAlign::Left, true},
+        {"Welcome", true, HAlign::Right, false},
+    };
+    for (const Case& c : cases) {
+        screen->setOverlay([&](Painter& p) {
+            TextStyle s = style(30);
+            s.align = c.align;
+            s.wrap = c.wrap;
+            p.text(c.text, {0, 0, 1280, 100}, s);
+        });
+        screen->draw(rt);
+        rendertest::Shot shot(*screen);
+        const bool left = shot.countUnlike(0, 0, 300, 100, {0, 0, 0}) > 0;
+        const bool right = shot.countUnlike(980, 0, 1280, 100, {0, 0, 0}) > 0;
+        EXPECT_EQ(left, c.atLeft) << c.text << " wrap " << c.wrap;
+        EXPECT_EQ(right, !c.atLeft) << c.text << " wrap " << c.wrap;
+    }
+}
+
+}  // namespace

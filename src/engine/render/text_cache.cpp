@@ -88,9 +88,7 @@ struct TextCache::Impl {
         pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
         pango_layout_set_font_description(layout, font);
         pango_font_description_free(font);
-        pango_layout_set_alignment(layout, style.align == HAlign::Left    ? PANGO_ALIGN_LEFT
-                                           : style.align == HAlign::Right ? PANGO_ALIGN_RIGHT
-                                                                          : PANGO_ALIGN_CENTER);
+
         pango_layout_set_width(layout, width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         bool done = false;
@@ -110,6 +108,14 @@ struct TextCache::Impl {
             pango_layout_set_attributes(layout, nullptr);
             pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
         }
+        // Left means left in every language: Pango swaps left and right for a paragraph that runs
+        // right to left, so ask it the other way round there.
+        PangoLayoutLine* first = pango_layout_get_line_readonly(layout, 0);
+        const bool rtl = first && first->resolved_dir == PANGO_DIRECTION_RTL;
+        const bool left = (style.align == HAlign::Left) != rtl;
+        pango_layout_set_alignment(layout, style.align == HAlign::Center ? PANGO_ALIGN_CENTER
+                                           : left                        ? PANGO_ALIGN_LEFT
+                                                                         : PANGO_ALIGN_RIGHT);
     }
 
     // Logical extents in pixels.
