@@ -1,8 +1,8 @@
+#include "engine/scene/runtime.hpp"
 #include "engine/core/class_state.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
-#include "engine/scene/runtime.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,11 @@ struct Probe : Behaviour<Probe> {
     int frames = 0;
     Ref<GameObject> link;
     explicit Probe(std::string i = "") : id(std::move(i)) {}
-    void awake() override { note("awake " + id); }
-    void start() override { note("start " + id); }
+    void awake() override { note(fmt::format("awake {}", id)); }
+    void start() override { note(fmt::format("start {}", id)); }
     void fixedUpdate() override { ++steps; }
     void update() override { ++frames; }
-    void onDestroy() override { note("destroy " + id); }
+    void onDestroy() override { note(fmt::format("destroy {}", id)); }
 };
 
 struct Fixture : ::testing::Test {
@@ -119,7 +119,9 @@ TEST_F(Fixture, RoutinesWaitAndEndWithTheirObject) {
     log.clear();
     a->getComponent<Probe>()->startRoutine(countTo(100));
     EXPECT_EQ(log.size(), 1u);  // ran up to its first wait
-    auto routineLines = [&] { return std::count_if(log.begin(), log.end(), [](auto& l) { return l[0] == 'r'; }); };
+    auto routineLines = [&] {
+        return std::count_if(log.begin(), log.end(), [](auto& l) { return l[0] == 'r'; });
+    };
     frames(13);
     EXPECT_EQ(routineLines(), 3);
     a->setActive(false);

@@ -32,8 +32,6 @@ std::chrono::system_clock::time_point WallClock::now() {
     return std::chrono::system_clock::now();
 }
 void WallClock::setSource(Source s) { source() = std::move(s); }
-double WallClock::seconds() {
-    return std::chrono::duration<double>(now().time_since_epoch()).count();
-}
+double WallClock::seconds() { return std::chrono::duration<double>(now().time_since_epoch()).count(); }
 
 }  // namespace engine

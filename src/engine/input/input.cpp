@@ -8,6 +8,7 @@ struct State {
     glm::vec2 position{0};
     std::set<std::string> keys, down, up;
     std::string typed;
+    float wheel = 0;
     glm::vec2 screen{1280, 720};
 };
 
@@ -40,6 +41,7 @@ void Input::keyUp(const std::string& name) {
     if (s.keys.erase(name)) s.up.insert(name);
 }
 void Input::textInput(const std::string& utf8) { state().typed += utf8; }
+void Input::wheel(float notches) { state().wheel += notches; }
 
 void Input::endFrame() {
     auto& s = state();
@@ -47,6 +49,7 @@ void Input::endFrame() {
     s.down.clear();
     s.up.clear();
     s.typed.clear();
+    s.wheel = 0;
 }
 
 void Input::reset() {
@@ -62,7 +65,9 @@ glm::vec2 Input::pointerPosition() { return state().position; }
 bool Input::key(const std::string& name) { return state().keys.count(name) > 0; }
 bool Input::keyPressed(const std::string& name) { return state().down.count(name) > 0; }
 bool Input::keyReleased(const std::string& name) { return state().up.count(name) > 0; }
+bool Input::anyKeyPressed() { return !state().down.empty(); }
 const std::string& Input::typedText() { return state().typed; }
+float Input::wheelDelta() { return state().wheel; }
 glm::vec2 Input::screenSize() { return state().screen; }
 void Input::setScreenSize(glm::vec2 size) { state().screen = size; }
 

@@ -20,6 +20,8 @@ public:
     static void keyDown(const std::string& name);
     static void keyUp(const std::string& name);
     static void textInput(const std::string& utf8);
+    // The mouse wheel or a two-finger scroll, in notches; positive scrolls up (towards the top).
+    static void wheel(float notches);
     // Called by the runtime's input system at the end of each frame: "went down this frame" flags
     // are cleared, held state stays.
     static void endFrame();
@@ -33,9 +35,11 @@ public:
     static bool key(const std::string& name);          // held
     static bool keyPressed(const std::string& name);   // went down this frame
     static bool keyReleased(const std::string& name);  // went up this frame
+    static bool anyKeyPressed();                       // some key went down this frame
     static bool backPressed() { return keyPressed("Escape") || keyPressed("AC Back"); }
-    static const std::string& typedText();              // typed this frame
+    static const std::string& typedText();  // typed this frame
     static bool backspacePressed() { return keyPressed("Backspace"); }
+    static float wheelDelta();  // notches this frame
 
     // Screen size in logical pixels, kept by the platform.
     static glm::vec2 screenSize();

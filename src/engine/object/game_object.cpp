@@ -151,19 +151,23 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (owner_ && !owner_->isTemplate_ && Runtime::exists()) Runtime::current().componentEnabledChanged(*this);
+    if (owner_ && !owner_->isTemplate_ && Runtime::exists())
+        Runtime::current().componentEnabledChanged(*this);
 }
 
 void Component::invoke(const std::string& name, float delay, std::function<void()> fn) {
     Runtime::current().addTimer(*this, name, delay, 0, false, std::move(fn));
 }
-void Component::invokeRepeating(const std::string& name, float delay, float interval, std::function<void()> fn) {
+void Component::invokeRepeating(const std::string& name, float delay, float interval,
+                                std::function<void()> fn) {
     Runtime::current().addTimer(*this, name, delay, interval, true, std::move(fn));
 }
 void Component::cancelInvoke(const std::string& name) { Runtime::current().cancelTimer(*this, &name); }
 void Component::cancelInvoke() { Runtime::current().cancelTimer(*this, nullptr); }
 bool Component::isInvoking(const std::string& name) const { return Runtime::current().hasTimer(*this, name); }
-int Component::startRoutine(Routine routine) { return Runtime::current().startRoutine(*this, std::move(routine)); }
+int Component::startRoutine(Routine routine) {
+    return Runtime::current().startRoutine(*this, std::move(routine));
+}
 void Component::stopRoutine(int id) { Runtime::current().stopRoutine(*this, id); }
 void Component::stopAllRoutines() { Runtime::current().stopRoutines(*this); }
 

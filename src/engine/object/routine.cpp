@@ -32,6 +32,8 @@ void WaitRealSeconds::await_suspend(Routine::Handle h) const {
     prepare(h, Routine::Wait::RealSeconds).until = Runtime::current().realTime() + seconds;
 }
 void NextFrame::await_suspend(Routine::Handle h) const { prepare(h, Routine::Wait::Frame); }
-void WaitUntil::await_suspend(Routine::Handle h) const { prepare(h, Routine::Wait::Until).condition = condition; }
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    prepare(h, Routine::Wait::Until).condition = condition;
+}
 
 }  // namespace engine

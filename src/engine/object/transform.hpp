@@ -5,8 +5,8 @@
 // between the last two steps; anything moved outside a step, or snapped, is drawn where it is.
 #pragma once
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
 #include <vector>
@@ -51,7 +51,9 @@ public:
 
     // Local to world matrix.
     const glm::mat4& localToWorld() const;
-    glm::vec3 transformPoint(const glm::vec3& local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
+    glm::vec3 transformPoint(const glm::vec3& local) const {
+        return glm::vec3(localToWorld() * glm::vec4(local, 1));
+    }
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
 
     // Drawing: the matrix blended between the last two physics steps by alpha (0 = previous step).

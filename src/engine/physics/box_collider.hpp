@@ -6,7 +6,7 @@
 namespace engine {
 
 class BoxCollider final : public Behaviour<BoxCollider, Collider> {
-  public:
+public:
     explicit BoxCollider(const glm::vec3& size = glm::vec3(1), bool trigger = false)
         : Behaviour(Shape::Box), size_(size) {
         setTrigger(trigger);
@@ -19,7 +19,7 @@ class BoxCollider final : public Behaviour<BoxCollider, Collider> {
 
     Box worldBox() const;
 
-  private:
+private:
     glm::vec3 center_{0};
     glm::vec3 size_;
 };

@@ -6,7 +6,7 @@
 namespace engine {
 
 class BoxCollider2D final : public Behaviour<BoxCollider2D, Collider2D> {
-  public:
+public:
     explicit BoxCollider2D(const glm::vec2& size = glm::vec2(1), bool trigger = false)
         : Behaviour(Shape::Box), size_(size) {
         setTrigger(trigger);
@@ -17,7 +17,7 @@ class BoxCollider2D final : public Behaviour<BoxCollider2D, Collider2D> {
 
     Box2 worldBox() const;
 
-  private:
+private:
     glm::vec2 size_;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class CircleCollider2D final : public Behaviour<CircleCollider2D, Collider2D> {
-  public:
+public:
     explicit CircleCollider2D(float radius = 0.5f, bool trigger = false)
         : Behaviour(Shape::Circle), radius_(radius) {
         setTrigger(trigger);
@@ -17,7 +17,7 @@ class CircleCollider2D final : public Behaviour<CircleCollider2D, Collider2D> {
 
     Circle worldCircle() const;
 
-  private:
+private:
     float radius_;
 };
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Collider : public Component {
-  public:
+public:
     enum class Shape : std::uint8_t { Sphere, Box };
 
     Collider(const Collider& other);
@@ -32,11 +32,11 @@ class Collider : public Component {
     // coming and going. Moves are seen through the transforms' own count.
     static std::uint64_t edits() { return edits_; }
 
-  protected:
+protected:
     explicit Collider(Shape shape) : shape_(shape) {}
     static void edited() { ++edits_; }
 
-  private:
+private:
     friend class PhysicsWorld;
     void leaveWorld();
 

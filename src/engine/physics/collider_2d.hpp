@@ -16,7 +16,7 @@ namespace engine {
 class Rigidbody2D;
 
 class Collider2D : public Component {
-  public:
+public:
     enum class Shape : std::uint8_t { Circle, Box };
 
     Collider2D(const Collider2D& other);
@@ -47,10 +47,10 @@ class Collider2D : public Component {
     static std::uint64_t edits() { return edits_; }
     static void edited() { ++edits_; }
 
-  protected:
+protected:
     explicit Collider2D(Shape shape) : shape_(shape) {}
 
-  private:
+private:
     friend class PhysicsWorld2D;
     void leaveWorld();
 

@@ -11,7 +11,7 @@ namespace engine {
 
 template <class C>
 class ColliderSlots {
-  public:
+public:
     std::uint32_t add(C& collider) {
         std::uint32_t slot;
         if (!free_.empty()) {
@@ -46,7 +46,7 @@ class ColliderSlots {
             }
     }
 
-  private:
+private:
     struct Slot {
         C* collider = nullptr;
         std::uint32_t generation = 0;

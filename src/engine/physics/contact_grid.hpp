@@ -20,7 +20,7 @@
 namespace engine {
 
 class ContactGrid {
-  public:
+public:
     // The finest cell size; the arena's segments (radius 0.12) sit in cells of 1.
     explicit ContactGrid(float cellSize = 1.0f);
 
@@ -36,7 +36,7 @@ class ContactGrid {
     template <class Visit>
     void query(const Aabb& bounds, Visit&& visit) const;
 
-  private:
+private:
     static constexpr int kLevels = 16;  // the top level takes anything larger
     struct Item {
         Aabb bounds;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ContactTracker {
-  public:
+public:
     struct Partner {
         std::uint32_t slot;
         std::uint32_t generation;
@@ -64,7 +64,7 @@ class ContactTracker {
         lists_[current_].swap(next_);
     }
 
-  private:
+private:
     std::vector<std::vector<Partner>> lists_;
     std::vector<std::uint64_t> mark_;
     std::vector<std::uint32_t> pos_;

@@ -23,7 +23,7 @@ struct RaycastHit {
 };
 
 class Physics {
-  public:
+public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // The nearest hit along the ray. A ray that starts inside a collider does not hit that one.

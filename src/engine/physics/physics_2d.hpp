@@ -23,7 +23,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-  public:
+public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // The nearest hit along the ray. A ray that starts inside a collider hits it at distance 0.

@@ -178,15 +178,9 @@ void PhysicsWorld::dispatch() {
         const PhaseHooks& ph = kTriggerHooks[static_cast<int>(e.phase)];
         auto call = [phase = e.phase](Component& c, Collider& other) {
             switch (phase) {
-                case ContactPhase::Exit:
-                    c.onTriggerExit(other);
-                    break;
-                case ContactPhase::Enter:
-                    c.onTriggerEnter(other);
-                    break;
-                case ContactPhase::Stay:
-                    c.onTriggerStay(other);
-                    break;
+                case ContactPhase::Exit: c.onTriggerExit(other); break;
+                case ContactPhase::Enter: c.onTriggerEnter(other); break;
+                case ContactPhase::Stay: c.onTriggerStay(other); break;
             }
         };
         deliverContact<Collider>(e.a, e.b, ph.hook, ph.name, scratch_, call);

@@ -27,7 +27,7 @@
 namespace engine {
 
 class PhysicsWorld final : public System {
-  public:
+public:
     // The cell size suits colliders up to about half of it; larger ones go to coarser levels.
     explicit PhysicsWorld(Runtime& runtime, float cellSize = 1.0f);
     ~PhysicsWorld() override;
@@ -49,7 +49,7 @@ class PhysicsWorld final : public System {
 
     std::size_t colliderCount() const { return slots_.count(); }
 
-  private:
+private:
     friend class Collider;
     struct Body {
         Collider* collider;

@@ -253,15 +253,9 @@ void PhysicsWorld2D::dispatch() {
         if (e.kind == ContactKind::Trigger) {
             auto call = [phase = e.phase](Component& c, Collider2D& other) {
                 switch (phase) {
-                    case ContactPhase::Exit:
-                        c.onTriggerExit2D(other);
-                        break;
-                    case ContactPhase::Enter:
-                        c.onTriggerEnter2D(other);
-                        break;
-                    case ContactPhase::Stay:
-                        c.onTriggerStay2D(other);
-                        break;
+                    case ContactPhase::Exit: c.onTriggerExit2D(other); break;
+                    case ContactPhase::Enter: c.onTriggerEnter2D(other); break;
+                    case ContactPhase::Stay: c.onTriggerStay2D(other); break;
                 }
             };
             deliverContact<Collider2D>(e.a, e.b, ph.hook, ph.name, scratch_, call);
@@ -274,15 +268,9 @@ void PhysicsWorld2D::dispatch() {
         auto callWith = [phase = e.phase](const Collision2D& c) {
             return [phase, &c](Component& comp, Collider2D&) {
                 switch (phase) {
-                    case ContactPhase::Exit:
-                        comp.onCollisionExit2D(c);
-                        break;
-                    case ContactPhase::Enter:
-                        comp.onCollisionEnter2D(c);
-                        break;
-                    case ContactPhase::Stay:
-                        comp.onCollisionStay2D(c);
-                        break;
+                    case ContactPhase::Exit: comp.onCollisionExit2D(c); break;
+                    case ContactPhase::Enter: comp.onCollisionEnter2D(c); break;
+                    case ContactPhase::Stay: comp.onCollisionStay2D(c); break;
                 }
             };
         };

@@ -25,7 +25,7 @@
 namespace engine {
 
 class PhysicsWorld2D final : public System {
-  public:
+public:
     explicit PhysicsWorld2D(Runtime& runtime, float cellSize = 1.0f);
     ~PhysicsWorld2D() override;
     PhysicsWorld2D(const PhysicsWorld2D&) = delete;
@@ -52,7 +52,7 @@ class PhysicsWorld2D final : public System {
 
     std::size_t colliderCount() const { return slots_.count(); }
 
-  private:
+private:
     friend class Collider2D;
     struct Body {
         Collider2D* collider;

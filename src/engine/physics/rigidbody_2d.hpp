@@ -22,7 +22,7 @@ enum RigidbodyConstraints2D : std::uint8_t {
 };
 
 class Rigidbody2D final : public Behaviour<Rigidbody2D> {
-  public:
+public:
     BodyType2D bodyType() const { return bodyType_; }
     void setBodyType(BodyType2D type) { bodyType_ = type; }
     std::uint8_t constraints() const { return constraints_; }
@@ -38,7 +38,7 @@ class Rigidbody2D final : public Behaviour<Rigidbody2D> {
     // Whether solid colliders on this body make collisions now.
     bool makesCollisions() const { return simulated_ && awake_ && bodyType_ != BodyType2D::Static; }
 
-  private:
+private:
     BodyType2D bodyType_ = BodyType2D::Dynamic;
     std::uint8_t constraints_ = kConstraintsNone;
     bool simulated_ = true;

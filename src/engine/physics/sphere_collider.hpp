@@ -10,7 +10,7 @@
 namespace engine {
 
 class SphereCollider final : public Behaviour<SphereCollider, Collider> {
-  public:
+public:
     explicit SphereCollider(float radius = 0.5f, bool trigger = false)
         : Behaviour(Shape::Sphere), radius_(radius) {
         setTrigger(trigger);
@@ -40,7 +40,7 @@ class SphereCollider final : public Behaviour<SphereCollider, Collider> {
         radius = slow.radius;
     }
 
-  private:
+private:
     Sphere worldSphereSlow() const;
     glm::vec3 center_{0};
     float radius_;

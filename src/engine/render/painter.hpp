@@ -19,24 +19,24 @@ enum class VAlign { Top, Middle, Bottom };
 enum class FillMode { Full, Horizontal, Vertical, Radial };
 
 struct TextStyle {
-    float size = 32;               // pixel height of the font's em box
+    float size = 32;  // pixel height of the font's em box
     Color color = kWhite;
     bool bold = false;
     HAlign align = HAlign::Center;
     VAlign valign = VAlign::Middle;
-    bool wrap = false;             // break lines at the rectangle's width
-    bool fit = true;               // shrink until the text fits the rectangle
-    bool markup = false;           // colour tags; plain text otherwise, whatever it contains
-    Color outline = kClear;        // a darker rim for text over busy backgrounds
+    bool wrap = false;       // break lines at the rectangle's width
+    bool fit = true;         // shrink until the text fits the rectangle
+    bool markup = false;     // colour tags; plain text otherwise, whatever it contains
+    Color outline = kClear;  // a darker rim for text over busy backgrounds
     float outlineWidth = 0;
 };
 
 struct SpriteDraw {
     Color tint = kWhite;
-    float rotation = 0;            // degrees, counterclockwise, about the rectangle's centre
+    float rotation = 0;  // degrees, counterclockwise, about the rectangle's centre
     FillMode fill = FillMode::Full;
-    float fillAmount = 1;          // 0 to 1
-    float slice = 0;               // > 0: corners of this many pixels keep their size (nine-slice)
+    float fillAmount = 1;  // 0 to 1
+    float slice = 0;       // > 0: corners of this many pixels keep their size (nine-slice)
     bool flipX = false;
 };
 

@@ -42,8 +42,8 @@ bool Runtime::exists() { return current_ != nullptr; }
 namespace {
 std::string typeName(const Component& c) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(typeid(c).name());
 }
 }  // namespace
@@ -52,7 +52,8 @@ void Runtime::guarded(const char* what, Component& c, const std::function<void()
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::exception(fmt::format("{} of {} on \"{}\": {}", what, typeName(c), c.gameObject().name(), e.what()));
+        Log::exception(
+            fmt::format("{} of {} on \"{}\": {}", what, typeName(c), c.gameObject().name(), e.what()));
     } catch (...) {
         Log::exception(fmt::format("{} of {} on \"{}\" threw", what, typeName(c), c.gameObject().name()));
     }
@@ -270,7 +271,8 @@ void Runtime::runTimers() {
             }
         }
     }
-    std::erase_if(timers_, [](const Timer& t) { return t.cancelled || HandleTable::get(t.owner) == nullptr; });
+    std::erase_if(timers_,
+                  [](const Timer& t) { return t.cancelled || HandleTable::get(t.owner) == nullptr; });
 }
 
 // Routines

@@ -50,7 +50,8 @@ GameObject& Scene::createTemplate(std::string name, GameObject* parent) {
 
 GameObject* Scene::find(std::string_view name) const {
     for (auto& o : objects_)
-        if (o->name() == name && !o->isTemplate() && !o->destroying() && o->activeInHierarchy()) return o.get();
+        if (o->name() == name && !o->isTemplate() && !o->destroying() && o->activeInHierarchy())
+            return o.get();
     return nullptr;
 }
 

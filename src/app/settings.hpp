@@ -1,0 +1,46 @@
+// The options the game starts with, from the command line and a settings file. The game and the
+// test driver take the same game options; the driver adds two of its own for its clocks.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class Program { Game, Playtest };
+enum class ServerMode { Local, None, Remote };
+enum class AdvertMode { House, None };
+
+struct Settings {
+    // The option's folder, else "brackenloop" in the XDG data folder (empty if there is no home).
+    std::filesystem::path dataDir;
+    ServerMode server = ServerMode::Local;
+    std::string serverHost;  // with ServerMode::Remote
+    int serverPort = 0;
+    AdvertMode adverts = AdvertMode::House;
+    std::string language;               // "en", "zh" or "ar"; empty: from the locale
+    std::optional<std::uint64_t> seed;  // empty: a random one
+    // The test driver's own.
+    bool realtime = false;
+    std::optional<double> clock;  // the wall clock's start, seconds since 1970
+};
+
+struct ParsedSettings {
+    std::optional<Settings> settings;  // empty: the program ends with exitCode
+    int exitCode = 0;                  // 0 after --help; not 0 after a mistake
+    std::string output;                // the help for standard output, or one line for standard error
+};
+
+// Prints nothing. The settings file is the one named by --settings; the game also reads
+// brackenloop/settings.ini in the XDG config folder when that exists.
+ParsedSettings parseSettings(Program program, int argc, const char* const* argv);
+
+// As parseSettings, and prints the help or the complaint. Empty means: exit with `exitCode`.
+std::optional<Settings> readSettings(Program program, int argc, const char* const* argv, int& exitCode);
+
+// "brackenloop" or "playtest", for messages.
+const char* programName(Program program);
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// Where the game's assets are: beside the executable when it was installed with them, else in the
+// source tree it was built from, so binaries run from any directory.
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+std::filesystem::path assetDir();
+// For tests and tools that bring their own assets; empty goes back to looking.
+void setAssetDir(std::filesystem::path dir);
+
+}  // namespace engine
