@@ -17,8 +17,14 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
-// Counts every allocation of the test program, so a test can tell that a call made none. The
-// compiler takes free() inside a replaced delete for a mismatch; here it is the pairing itself.
+// Counts every allocation of the test program, so a test can tell that a call made none. Under the
+// address sanitizer the libraries keep its own allocator, which must not meet ours, so nothing is
+// counted there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+// The compiler takes free() inside a replaced delete for a mismatch; here it is the pairing itself.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
@@ -29,6 +35,7 @@ void* operator new(std::size_t n) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#endif
 
 namespace physics_test {
 namespace {
@@ -127,7 +134,9 @@ TEST_F(Queries, TheOverlapBufferIsFilledInCreationOrderUpToItsSizeWithoutAllocat
         head.transform().setPosition({0.001f * frame, 0, 0});  // the queries must look again
         seen = collider.overlap(buffer, obstacles);
     }
-    EXPECT_EQ(allocations.load(), before);
+    if (kCountsAllocations) {
+        EXPECT_EQ(allocations.load(), before);
+    }
     EXPECT_EQ(seen, 75);
     for (int i = 0; i < seen; ++i)
         EXPECT_EQ(buffer[static_cast<std::size_t>(i)]->gameObject().layer(), "Obstacle");
