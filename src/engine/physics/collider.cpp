@@ -33,8 +33,14 @@ Aabb Collider::bounds() const {
 void Collider::awake() {
     if (PhysicsWorld* w = PhysicsWorld::current(); w && slot_ < 0) w->add(*this);
 }
-void Collider::onEnable() { edited(); }
-void Collider::onDisable() { edited(); }
+void Collider::onEnable() {
+    inPlay_ = true;
+    edited();
+}
+void Collider::onDisable() {
+    inPlay_ = false;
+    edited();
+}
 void Collider::onDestroy() { leaveWorld(); }
 
 void Collider::leaveWorld() {

@@ -43,6 +43,9 @@ private:
     Shape shape_;
     bool isTrigger_ = false;
     int slot_ = -1;  // in the world, while registered
+    // Switched on and on an active object, as the runtime last said (enable and disable); the
+    // contact pass reads this rather than walk the object and its parents.
+    bool inPlay_ = false;
     static inline std::uint64_t edits_ = 0;
 };
 

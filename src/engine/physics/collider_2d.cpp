@@ -49,8 +49,14 @@ int Collider2D::overlap(Ref<Collider2D>* buffer, int capacity, const QueryFilter
 void Collider2D::awake() {
     if (PhysicsWorld2D* w = PhysicsWorld2D::current(); w && slot_ < 0) w->add(*this);
 }
-void Collider2D::onEnable() { edited(); }
-void Collider2D::onDisable() { edited(); }
+void Collider2D::onEnable() {
+    inPlay_ = true;
+    edited();
+}
+void Collider2D::onDisable() {
+    inPlay_ = false;
+    edited();
+}
 void Collider2D::onDestroy() { leaveWorld(); }
 
 void Collider2D::leaveWorld() {

@@ -58,6 +58,7 @@ private:
     bool isTrigger_ = false;
     glm::vec2 offset_{0};
     int slot_ = -1;
+    bool inPlay_ = false;  // as for the 3D colliders
     static inline std::uint64_t edits_ = 0;
 };
 

@@ -69,7 +69,8 @@ void PhysicsWorld::sync() {
     for (std::uint32_t s = 0; s < count; ++s) {
         slots_.prefetchAhead(s);
         Collider* c = slots_.at(s);
-        if (!c || !takesContacts(*c)) continue;
+        // Objects marked for destruction still pass here; their reports are dropped when told.
+        if (!c || !c->inPlay_ || c->destroying()) continue;
         // Filled in place: a body built aside and copied in stalls on its own stores.
         const auto index = static_cast<std::uint32_t>(bodies_.size());
         Body& b = bodies_.emplace_back();

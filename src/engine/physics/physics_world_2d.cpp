@@ -109,7 +109,8 @@ void PhysicsWorld2D::sync() {
     for (std::uint32_t s = 0; s < slots_.size(); ++s) {
         slots_.prefetchAhead(s);
         Collider2D* c = slots_.at(s);
-        if (!c || !takesContacts(*c)) continue;
+        // Objects marked for destruction still pass here; their reports are dropped when told.
+        if (!c || !c->inPlay_ || c->destroying()) continue;
         const Rigidbody2D* rb = c->attachedRigidbody();
         if (rb && !rb->simulated()) continue;
         const auto index = static_cast<std::uint32_t>(bodies_.size());
