@@ -47,18 +47,16 @@ void ContactGrid::build() {
     // Counting sort by cell keeps the order of adding inside each cell.
     const std::size_t n = pending_.size();
     starts_.assign(cells + 1, 0);
-    cellOfPending_.resize(n);
-    for (std::size_t k = 0; k < n; ++k) {
+    auto cellOf = [this](std::size_t k) {
         const Level& lv = levels_[pendingLevel_[k]];
-        const glm::vec3 c = (pending_[k].bounds.min + pending_[k].bounds.max) * 0.5f;
+        const glm::vec3& c = pending_[k].center;
         const int x = cell(c.x, lv.inverse, lv.origin[0], lv.dims[0]);
         const int y = cell(c.y, lv.inverse, lv.origin[1], lv.dims[1]);
         const int z = cell(c.z, lv.inverse, lv.origin[2], lv.dims[2]);
-        const std::uint32_t index =
-            lv.first + static_cast<std::uint32_t>((z * lv.dims[1] + y) * lv.dims[0] + x);
-        cellOfPending_[k] = index;
-        ++starts_[index + 1];
-    }
+        return lv.first + static_cast<std::uint32_t>((z * lv.dims[1] + y) * lv.dims[0] + x);
+    };
+    cellOfPending_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) ++starts_[(cellOfPending_[k] = cellOf(k)) + 1];
     for (std::uint32_t c = 0; c < cells; ++c) starts_[c + 1] += starts_[c];
     items_.resize(n);
     for (std::size_t k = n; k-- > 0;) items_[--starts_[cellOfPending_[k] + 1]] = pending_[k];

@@ -26,22 +26,25 @@ public:
 
     void clear();
     // Adds a shape by its bounds (the grid pads them by a hair). Shapes whose bounds are not finite
-    // are left out: they touch nothing. `flags` are the caller's own and come back with the entry.
+    // are left out: they touch nothing. `flags` (three bits) are the caller's own and come back with
+    // the entry.
     void add(glm::vec3 min, glm::vec3 max, std::uint32_t id, std::uint32_t flags = 0);
     // Sorts what was added into cells; searches are valid until the next clear.
     void build();
     std::size_t size() const { return items_.size(); }
 
-    // Calls visit(id, flags) for every entry whose bounds overlap `bounds`.
+    // Calls visit(id, flags) for every entry that may overlap `bounds`: an entry stands for the cube
+    // around its centre that holds its bounds.
     template <class Visit>
     void query(const Aabb& bounds, Visit&& visit) const;
 
 private:
     static constexpr int kLevels = 16;  // the top level takes anything larger
+    // Kept small: searches read these in long runs.
     struct Item {
-        Aabb bounds;
-        std::uint32_t id;
-        std::uint32_t flags;
+        glm::vec3 center;
+        float half;         // half the largest side of its bounds
+        std::uint32_t tag;  // id, then three bits of flags
     };
     struct Level {
         float size = 0, inverse = 0;
@@ -52,11 +55,16 @@ private:
         bool used = false;
     };
 
+    // floor(v * inverse) - origin, kept within the level's cells. Done without the library's floor,
+    // which is a call on plain x86-64 and this runs for every shape and every search.
     static int cell(float v, float inverse, int origin, int dim) {
-        const float c = std::floor(v * inverse) - static_cast<float>(origin);
-        if (!(c > 0)) return 0;  // also catches NaN
-        if (c >= static_cast<float>(dim - 1)) return dim - 1;
-        return static_cast<int>(c);
+        float f = v * inverse;
+        if (!(f > -1e9f)) return 0;  // also catches NaN
+        if (f > 1e9f) return dim - 1;
+        int i = static_cast<int>(f);
+        i -= f < static_cast<float>(i);
+        i -= origin;
+        return i < 0 ? 0 : i >= dim ? dim - 1 : i;
     }
 
     float cellSize_;
@@ -71,8 +79,8 @@ private:
 [[gnu::always_inline]] inline void ContactGrid::add(glm::vec3 min, glm::vec3 max, std::uint32_t id,
                                                     std::uint32_t flags) {
     // Padded here so that rounding never makes the bounds tighter than the exact tests.
-    const glm::vec3 big = glm::max(glm::abs(min), glm::abs(max));
-    const float pad = 1e-5f * (1.0f + std::max(big.x, std::max(big.y, big.z)));
+    const float pad = 1e-5f * (1.0f + std::max({std::abs(min.x), std::abs(min.y), std::abs(min.z),
+                                                std::abs(max.x), std::abs(max.y), std::abs(max.z)}));
     min -= pad;
     max += pad;
     const glm::vec3 size = max - min;
@@ -91,15 +99,16 @@ private:
     }
     lv.reach = std::max(lv.reach, extent);
     Item& it = pending_.emplace_back();
-    it.bounds.min = min;
-    it.bounds.max = max;
-    it.id = id;
-    it.flags = flags;
+    it.center = center;
+    it.half = extent;
+    it.tag = id << 3 | flags;
     pendingLevel_.push_back(static_cast<std::uint8_t>(l));
 }
 
 template <class Visit>
 void ContactGrid::query(const Aabb& bounds, Visit&& visit) const {
+    const glm::vec3 center = (bounds.min + bounds.max) * 0.5f;
+    const glm::vec3 half = (bounds.max - bounds.min) * 0.5f;
     for (const Level& lv : levels_) {
         if (!lv.used) continue;
         std::array<int, 3> lo, hi;
@@ -114,8 +123,14 @@ void ContactGrid::query(const Aabb& bounds, Visit&& visit) const {
                     lv.first + static_cast<std::uint32_t>((z * lv.dims[1] + y) * lv.dims[0]);
                 const Item* it = items_.data() + starts_[row + static_cast<std::uint32_t>(lo[0])];
                 const Item* end = items_.data() + starts_[row + static_cast<std::uint32_t>(hi[0]) + 1];
-                for (; it != end; ++it)
-                    if (it->bounds.overlaps(bounds)) visit(it->id, it->flags);
+                for (; it != end; ++it) {
+                    // Without early outs (std::abs and &, not glm::abs and &&): about half the
+                    // candidates pass, so branches would guess badly.
+                    const bool x = std::abs(it->center.x - center.x) <= it->half + half.x;
+                    const bool y = std::abs(it->center.y - center.y) <= it->half + half.y;
+                    const bool z = std::abs(it->center.z - center.z) <= it->half + half.z;
+                    if (x & y & z) visit(it->tag >> 3, it->tag & 7u);
+                }
             }
     }
 }

@@ -5,7 +5,9 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -20,8 +22,8 @@ struct Aabb {
     }
     // Widened by a hair so that rounding never makes the bounds tighter than the exact tests.
     Aabb padded() const {
-        const glm::vec3 big = glm::max(glm::abs(min), glm::abs(max));
-        const float e = 1e-5f * (1.0f + glm::max(big.x, glm::max(big.y, big.z)));
+        const float e = 1e-5f * (1.0f + std::max({std::abs(min.x), std::abs(min.y), std::abs(min.z),
+                                                  std::abs(max.x), std::abs(max.y), std::abs(max.z)}));
         return Aabb{min - glm::vec3(e), max + glm::vec3(e)};
     }
 };
