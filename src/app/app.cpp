@@ -1,5 +1,8 @@
 #include "app/app.hpp"
 
+#include "config/game_config.hpp"
+#include "config/player_prefs.hpp"
+#include "config/utils.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/class_state.hpp"
 #include "engine/core/log.hpp"
@@ -16,6 +19,16 @@
 
 namespace app {
 
+namespace {
+// The deployment's secrets and identities, over the game's defaults, once class-wide state is fresh.
+void applyServiceSettings(const Settings& s) {
+    if (s.accountPassword) GameConfig::defaultPasswd = *s.accountPassword;
+    if (s.packageId) CUtils::androidPackageID = *s.packageId;
+    if (s.prefsSalt) CPlayerPrefs::salt = *s.prefsSalt;
+    if (s.prefsCipherSalt) CPlayerPrefs::cipherSalt = *s.prefsCipherSalt;
+}
+}  // namespace
+
 App::App(const Settings& settings, Program program) : settings_(settings), program_(program) {}
 
 std::unique_ptr<App> App::create(const Settings& settings, Program program, const Options& options,
@@ -31,6 +44,7 @@ bool App::start(const Options& options, std::string* error) {
     engine::Random::seed(settings_.seed ? *settings_.seed : std::random_device{}());
     engine::Input::reset();
     if (!settings_.language.empty()) engine::Device::setLanguage(settings_.language);
+    applyServiceSettings(settings_);
     engine::Device::setOpensLinks(program_ == Program::Game);
 
     if (settings_.dataDir.empty()) {

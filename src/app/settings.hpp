@@ -22,6 +22,12 @@ struct Settings {
     AdvertMode adverts = AdvertMode::House;
     std::string language;               // "en", "zh" or "ar"; empty: from the locale
     std::optional<std::uint64_t> seed;  // empty: a random one
+    // Secrets and identities of the deployment. Empty: the game's own defaults. The password and the
+    // salts are never logged or shown.
+    std::optional<std::string> accountPassword;  // six digits
+    std::optional<std::string> packageId;        // ends the store page's address
+    std::optional<std::int32_t> prefsSalt;       // mixed into each preference's cipher password
+    std::optional<std::string> prefsCipherSalt;  // salt of the preferences' key derivation
     // The test driver's own.
     bool realtime = false;
     std::optional<double> clock;  // the wall clock's start, seconds since 1970

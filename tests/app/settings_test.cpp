@@ -142,3 +142,35 @@ TEST(Settings, ASettingsFileGivesDefaultsThatTheCommandLineOverrides) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Settings, TheDeploymentsSecretsAndIdentitiesAreSettingsThatAreNeverRepeated) {
+    auto none = parse(Program::Game, {});
+    ASSERT_TRUE(none.settings);
+    EXPECT_FALSE(none.settings->accountPassword || none.settings->packageId || none.settings->prefsSalt ||
+                 none.settings->prefsCipherSalt);
+
+    auto all = parse(Program::Playtest, {"--account-password", "024680", "--package-id", "org.example.snakes",
+                                         "--prefs-salt", "-17", "--prefs-cipher-salt", "a salt of ours"});
+    ASSERT_TRUE(all.settings) << all.output;
+    EXPECT_EQ(all.settings->accountPassword, "024680");
+    EXPECT_EQ(all.settings->packageId, "org.example.snakes");
+    EXPECT_EQ(all.settings->prefsSalt, -17);
+    EXPECT_EQ(all.settings->prefsCipherSalt, "a salt of ours");
+
+    struct Case {
+        const char* option;
+        const char* secret;
+    };
+    for (const Case& c : {Case{"--account-password", "12345"}, Case{"--account-password", "1234567"},
+                          Case{"--account-password", "12a456"}, Case{"--prefs-salt", "99999999999"},
+                          Case{"--prefs-cipher-salt", "short"}}) {
+        auto r = parse(Program::Game, {c.option, c.secret});
+        EXPECT_FALSE(r.settings) << c.option;
+        EXPECT_NE(r.output.find(c.option), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find(c.secret), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace
