@@ -6,7 +6,7 @@
 namespace {
 bool known(int index) {
     if (index >= 0 && index < CurrencyController::kCurrencyCount) return true;
-    engine::Log::error("CurrencyController: no currency " + std::to_string(index));
+    engine::Log::error(fmt::format("CurrencyController: no currency {}", index));
     return false;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 
+#include <fmt/format.h>
 #include <chrono>
 
 engine::Color FPS::colorOf(std::int64_t fps) {
@@ -31,7 +32,7 @@ void FPS::UpdateTick() {
 void FPS::DrawFps() {
     engine::Label* label = label_.get();
     if (!label) return;
-    label->setText("fps: " + std::to_string(mLastFps.get()));
+    label->setText(fmt::format("fps: {}", mLastFps.get()));
     label->style.color = colorOf(mLastFps);
 }
 

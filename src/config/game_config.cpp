@@ -6,6 +6,7 @@
 #include "engine/core/random.hpp"
 #include "engine/platform/device.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <optional>
 
@@ -36,7 +37,7 @@ void GameConfig::checkInitAllRoyaleLocId() {
 glm::vec2 GameConfig::getLocVector(int iLocId) {
     const std::vector<int>& ids = arrAllRoyaleLocId;
     if (std::find(ids.begin(), ids.end(), iLocId) == ids.end()) {
-        engine::Log::info("输入的iLocId错误, iLocId: " + std::to_string(iLocId));
+        engine::Log::info(fmt::format("输入的iLocId错误, iLocId: {}", iLocId));
         return {0, 0};
     }
     const int a = iLocId / iMulIndex;
@@ -72,7 +73,7 @@ std::string describeLimits(const std::map<int, int>& limits) {
     std::string out = "{";
     for (auto& [mode, limit] : limits) {
         if (out.size() > 1) out += ", ";
-        out += std::to_string(mode) + ": " + std::to_string(limit);
+        out += fmt::format("{}: {}", mode, limit);
     }
     return out + "}";
 }

@@ -80,7 +80,7 @@ void GameSaveData::Load() {
         else
             *v.text = s->getString(v.key, v.text->get());
         if (v.number == &iClickComment)
-            engine::Log::info("load iClickComment " + std::to_string(iClickComment.get()));
+            engine::Log::info(fmt::format("load iClickComment {}", iClickComment.get()));
     }
 }
 

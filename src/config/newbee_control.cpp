@@ -42,7 +42,8 @@ void NewbeeControl::addPlayerScore(int mode, int score) {
         slot = std::to_string(score);
     } else {
         if (static_cast<int>(numbersOf(slot).size()) >= kMaxScoresPerMode) return;
-        slot += "|" + std::to_string(score);
+        slot += '|';
+        slot += std::to_string(score);
     }
     GameSaveData::cNewbeeData = config::join(slots, '#');
     GameSaveData::Save();

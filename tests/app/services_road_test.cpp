@@ -6,6 +6,7 @@
 #include "engine/scene/runtime.hpp"
 #include "playtest/game_session.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 struct ServicesRoad : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("brackenloop-services-" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / (fmt::format("brackenloop-services-{}", ::getpid()));
     std::unique_ptr<playtest::GameSession> game;
 
     void SetUp() override {

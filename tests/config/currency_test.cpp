@@ -40,7 +40,7 @@ TEST_F(CurrencyTest, ACreditRaisesBalanceAndTotalAndTellsChangeListenersFirst) {
     CPlayerPrefs::useRijndael(true);
     std::vector<std::string> heard;
     CurrencyController::onBallanceIncreased->add(
-        [&](float v) { heard.push_back("increased " + std::to_string(int(v))); });
+        [&](float v) { heard.push_back(fmt::format("increased {}", int(v))); });
     CurrencyController::onBalanceChanged->add([&] { heard.push_back("changed"); });
     CurrencyController::CreditBalance(0, 100);
     CurrencyController::CreditBalance(0, -30);

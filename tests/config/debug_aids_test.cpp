@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 
+#include <fmt/format.h>
 #include <chrono>
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(DebugAidsTest, TheFrameCounterMeasuresFiveSecondWindowsAndColoursTheRate)
         }
         EXPECT_EQ(FPS::mLastFps.get(), c.rate) << c.frames;
         fps->DrawFps();
-        EXPECT_EQ(label->text(), "fps: " + std::to_string(c.rate));
+        EXPECT_EQ(label->text(), fmt::format("fps: {}", c.rate));
         EXPECT_EQ(label->style.color, c.color) << c.frames;
     }
     EXPECT_EQ(FPS::colorOf(0), (engine::Color{1, 0, 0, 1}));

@@ -11,6 +11,7 @@
 #include "engine/scene/runtime.hpp"
 #include "engine/storage/storage.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -39,7 +40,7 @@ struct Earner : engine::Behaviour<Earner> {
         CurrencyController::SetBalance(2, static_cast<float>(k) * 0.5f);
         CurrencyController::SetTotalEarning(2, static_cast<float>(k));
         GameSaveData::goldMoney = static_cast<int>(k);
-        GameSaveData::cPlayerName = "小鹿 " + std::to_string(k);
+        GameSaveData::cPlayerName = fmt::format("小鹿 {}", k);
         GameSaveData::Save();
     }
 };
@@ -179,7 +180,7 @@ TEST_F(DurabilityTest, AKillAtAnyMomentLeavesTheOldValuesOrTheNewNeverLostOrRese
         EXPECT_EQ(f.ruby, static_cast<float>(k) * 0.5f) << "round " << round;
         EXPECT_EQ(f.rubyTotal, static_cast<float>(k)) << "round " << round;
         EXPECT_GE(f.gold, sure) << "round " << round;
-        EXPECT_EQ(f.name, "小鹿 " + std::to_string(f.gold)) << "round " << round;
+        EXPECT_EQ(f.name, fmt::format("小鹿 {}", f.gold)) << "round " << round;
         lastFound = k;
     }
     EXPECT_EQ(damagedCopies(), 0);

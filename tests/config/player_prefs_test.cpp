@@ -3,6 +3,7 @@
 #include "config/pref_cipher.hpp"
 #include "config_fixture.hpp"
 
+#include <fmt/format.h>
 #include <locale>
 
 namespace {
@@ -137,20 +138,20 @@ TEST_F(PlayerPrefsTest, FloatsReadBackExactlyWhateverTheLocale) {
     const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
     std::vector<float> values = {0.1f, 1.0f / 3, 5000.25f, -0.0f, 16777217.0f, 1e-45f, 123456.789f};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        CPlayerPrefs::SetFloat("f" + std::to_string(i), values[i]);
-        CPlayerPrefs::SetDouble("d" + std::to_string(i), values[i] / 7.0);
+        CPlayerPrefs::SetFloat(fmt::format("f{}", i), values[i]);
+        CPlayerPrefs::SetDouble(fmt::format("d{}", i), values[i] / 7.0);
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
-        EXPECT_EQ(CPlayerPrefs::GetFloat("f" + std::to_string(i)), values[i]);
-        EXPECT_EQ(CPlayerPrefs::GetDouble("d" + std::to_string(i)), values[i] / 7.0);
-        EXPECT_EQ(prefs().getString("f" + std::to_string(i)).find(','), std::string::npos);
+        EXPECT_EQ(CPlayerPrefs::GetFloat(fmt::format("f{}", i)), values[i]);
+        EXPECT_EQ(CPlayerPrefs::GetDouble(fmt::format("d{}", i)), values[i] / 7.0);
+        EXPECT_EQ(prefs().getString(fmt::format("f{}", i)).find(','), std::string::npos);
     }
     std::locale::global(before);
 }
 
 TEST_F(PlayerPrefsTest, EachKeyHasAPasswordOfItsOwn) {
     EXPECT_EQ(CPlayerPrefs::passwordFor("coin"),
-              config::md5Hex("coin" + std::to_string(CPlayerPrefs::salt.get())));
+              config::md5Hex(fmt::format("coin{}", CPlayerPrefs::salt.get())));
     EXPECT_NE(CPlayerPrefs::passwordFor("coin"), CPlayerPrefs::passwordFor("ruby"));
     CPlayerPrefs::useRijndael(true);
     CPlayerPrefs::SetFloat("coin", 1);
