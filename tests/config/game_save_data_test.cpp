@@ -6,7 +6,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/platform/device.hpp"
 
-#include <regex>
+#include <algorithm>
 
 namespace {
 
@@ -88,8 +88,12 @@ TEST_F(GameSaveDataTest, WithoutADeviceIdentifierAnIdIsMadeUp) {
     storage.reset();
     GameSaveData::cPlayerName = std::string("Leo");
     startHolder();
-    EXPECT_TRUE(std::regex_match(GameSaveData::cUniqId.get(), std::regex("R[0-9]{12}[1-9][0-9]{4}")))
-        << GameSaveData::cUniqId.get();
+    // "R", yyMMddHHmmss and five random digits.
+    const std::string id = GameSaveData::cUniqId;
+    ASSERT_EQ(id.size(), 18u) << id;
+    EXPECT_EQ(id[0], 'R');
+    EXPECT_TRUE(std::all_of(id.begin() + 1, id.end(), [](char c) { return c >= '0' && c <= '9'; })) << id;
+    EXPECT_NE(id[13], '0') << id;
     EXPECT_EQ(logged("找不到客户端的唯一ID,只能随机一个了"), 1);
 }
 
