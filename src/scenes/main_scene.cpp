@@ -1,5 +1,7 @@
 #include "scenes/main_scene.hpp"
 
+#include "scenes/shell_services.hpp"
+
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
@@ -115,6 +117,7 @@ void buildMenu(Scene& s) {
 }  // namespace
 
 void buildMainScene(Scene& scene) {
+    addShellServices(scene);
     buildField(scene);
     buildMenu(scene);
 }
