@@ -9,7 +9,8 @@
 namespace scenes {
 
 engine::Orientation orientationOf(std::string_view sceneName) {
-    static constexpr std::array<std::string_view, 5> kLandscape = {"fight", "gameOver", "rank", "shop", "help"};
+    static constexpr std::array<std::string_view, 5> kLandscape = {"fight", "gameOver", "rank", "shop",
+                                                                   "help"};
     for (std::string_view s : kLandscape)
         if (s == sceneName) return engine::Orientation::Landscape;
     return engine::Orientation::Portrait;

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 namespace standins {
@@ -42,7 +43,7 @@ constexpr HouseCard kCards[] = {
     {"adverts/color",
      0x5a2a78,
      {"Color Dash", "颜色冲刺", "سباق الألوان"},
-     {"Eat your own colour, dodge all the others", "只吃自己的颜色，躲开其他颜色",
+     {"Eat your own color, dodge all the others", "只吃自己的颜色，躲开其他颜色",
       "كُلْ لونك وتجنّب كل الألوان الأخرى"}},
     {"adverts/merge",
      0x2a5f73,
@@ -96,35 +97,40 @@ struct Layout {
 
 Layout layoutFor(glm::vec2 screen) {
     const float w = screen.x, h = screen.y;
+    Layout l;
     if (h >= w) {
+        // Tall: the picture, the words under it, the bar at the foot.
         const float col = w - 80;
-        return {{(w - 640) / 2, 140},
-                {640, 480},
-                {40, 660},
-                {col, 96},
-                {40, 770},
-                {col, 150},
-                {(w - 440) / 2, 950},
-                {440, 72},
-                {(w - 560) / 2, h - 190},
-                {560, 26},
-                {40, h - 150},
-                {col, 56}};
+        l.picture = {(w - 640) / 2, 200};
+        l.pictureSize = {640, 480};
+        l.title = {40, 720};
+        l.titleSize = {col, 96};
+        l.line = {40, 830};
+        l.lineSize = {col, 150};
+        l.ribbon = {(w - 440) / 2, 1000};
+        l.ribbonSize = {440, 72};
+        l.bar = {(w - 560) / 2, h - 170};
+        l.barSize = {560, 26};
+        l.count = {40, h - 130};
+        l.countSize = {col, 56};
+        return l;
     }
-    const float left = 60, pictureW = 600;
-    const float colX = left + pictureW + 40, col = w - colX - 60;
-    return {{left, (h - 450) / 2},
-            {pictureW, 450},
-            {colX, 150},
-            {col, 96},
-            {colX, 260},
-            {col, 150},
-            {colX + (col - 400) / 2, 440},
-            {400, 68},
-            {colX + (col - 480) / 2, h - 130},
-            {480, 24},
-            {colX, h - 96},
-            {col, 52}};
+    // Wide: the picture on the left, the words and the bar on the right.
+    const float pictureX = 60, pictureW = 600;
+    const float colX = pictureX + pictureW + 40, col = w - colX - 60;
+    l.picture = {pictureX, (h - 450) / 2};
+    l.pictureSize = {pictureW, 450};
+    l.title = {colX, 150};
+    l.titleSize = {col, 96};
+    l.line = {colX, 260};
+    l.lineSize = {col, 150};
+    l.ribbon = {colX + (col - 400) / 2, 440};
+    l.ribbonSize = {400, 68};
+    l.bar = {colX + (col - 480) / 2, h - 130};
+    l.barSize = {480, 24};
+    l.count = {colX, h - 96};
+    l.countSize = {col, 52};
+    return l;
 }
 
 }  // namespace
@@ -134,7 +140,8 @@ const HouseCard* houseCards(int& count) {
     return kCards;
 }
 
-AdvertCard::AdvertCard(GameObject& overlay, const HouseCard& card, bool video, std::function<void()> onClose)
+AdvertCard::AdvertCard(GameObject& overlay, const HouseCard& card, bool video, double videoSeconds,
+                       std::function<void()> onClose)
     : language_(languageIndex()) {
     const glm::vec2 screen = Input::screenSize();
     const Layout at = layoutFor(screen);
@@ -211,7 +218,7 @@ AdvertCard::AdvertCard(GameObject& overlay, const HouseCard& card, bool video, s
     button.onClick.add(button, std::move(onClose));
     close_ = Ref<Button>(button);
 
-    if (video) setProgress(0, 3);
+    if (video) setProgress(0, videoSeconds);
 }
 
 AdvertCard::~AdvertCard() {
@@ -219,19 +226,18 @@ AdvertCard::~AdvertCard() {
     if (GameObject* r = root_.get()) destroy(*r);
 }
 
-void AdvertCard::setProgress(double fraction, double secondsLeft) {
-    if (Image* f = fill_.get()) f->fillAmount = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+void AdvertCard::setProgress(double elapsed, double total) {
+    const bool earned = elapsed + 1e-9 >= total;
+    if (Image* f = fill_.get())
+        f->fillAmount = earned ? 1.0f : static_cast<float>(std::max(0.0, elapsed / total));
     Label* l = countdown_.get();
     if (!l) return;
-    if (fraction >= 1) {
-        if (shownSecond_ != 0) l->setText(kEarned[language_]);
-        shownSecond_ = 0;
-        return;
-    }
-    const int second = static_cast<int>(std::ceil(secondsLeft - 1e-6));
+    // Whole seconds still to go, never 0 before the reward: the last one ends with it.
+    const int second = earned ? 0 : std::max(1, static_cast<int>(std::ceil(total - elapsed - 1e-9)));
     if (second == shownSecond_) return;
     shownSecond_ = second;
-    l->setText(fmt::format(fmt::runtime(kRewardIn[language_]), second));
+    l->setText(earned ? std::string(kEarned[language_])
+                      : fmt::format(fmt::runtime(kRewardIn[language_]), second));
 }
 
 }  // namespace standins

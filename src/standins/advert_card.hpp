@@ -30,13 +30,14 @@ const HouseCard* houseCards(int& count);
 class AdvertCard {
 public:
     // Builds the card under `overlay`; `onClose` runs when the close button is tapped.
-    AdvertCard(engine::GameObject& overlay, const HouseCard& card, bool video, std::function<void()> onClose);
+    AdvertCard(engine::GameObject& overlay, const HouseCard& card, bool video, double videoSeconds,
+               std::function<void()> onClose);
     ~AdvertCard();
     AdvertCard(const AdvertCard&) = delete;
     AdvertCard& operator=(const AdvertCard&) = delete;
 
-    // A video's progress, 0 to 1; at 1 it says the reward was earned.
-    void setProgress(double fraction, double secondsLeft);
+    // A video's progress in seconds; at the end it says the reward was earned.
+    void setProgress(double elapsed, double total);
 
 private:
     engine::Ref<engine::GameObject> root_;

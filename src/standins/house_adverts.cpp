@@ -121,8 +121,8 @@ void HouseAdverts::show(Format format, const std::string& id) {
     int count = 0;
     const HouseCard* cards = houseCards(count);
     const HouseCard& card = cards[cardsShown_++ % count];
-    card_ =
-        std::make_unique<AdvertCard>(ui_.overlay(), card, format == Format::Rewarded, [this] { close(); });
+    card_ = std::make_unique<AdvertCard>(ui_.overlay(), card, format == Format::Rewarded, kVideoSeconds,
+                                         [this] { close(); });
     engine::Log::info(std::string("house advert shown: ") + card.title[0]);
     if (format == Format::Rewarded) {
         if (rewarded_.displayed) rewarded_.displayed(id);
@@ -149,7 +149,7 @@ void HouseAdverts::close() {
 void HouseAdverts::tickCard() {
     if (!shown_ || shown_->format != Format::Rewarded) return;
     const double elapsed = now() - shown_->since;
-    if (card_) card_->setProgress(elapsed / kVideoSeconds, kVideoSeconds - elapsed);
+    if (card_) card_->setProgress(elapsed, kVideoSeconds);
     if (!shown_->rewarded && elapsed + 1e-9 >= kVideoSeconds) {
         shown_->rewarded = true;
         if (rewarded_.rewardReceived) rewarded_.rewardReceived(shown_->unit, "house reward", 1);
