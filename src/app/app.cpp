@@ -70,10 +70,9 @@ bool App::start(const Options& options, std::string* error) {
                                                         settings_.adverts == AdvertMode::None
                                                             ? standins::HouseAdverts::Stock::None
                                                             : standins::HouseAdverts::Stock::House);
-    shell::AdmobDlg::plugIn(adverts_.get(), settings_.advertKey, settings_.interstitialUnit,
-                            settings_.rewardedUnit);
+    AdmobDlg::plugIn(adverts_.get(), settings_.advertKey, settings_.interstitialUnit, settings_.rewardedUnit);
     analytics_ = std::make_unique<standins::LogAnalytics>();
-    shell::GoogleFirebase::plugIn(analytics_.get());
+    GoogleFirebase::plugIn(analytics_.get());
 
     runtime_->onSceneLoaded = [screen = screen_.get()](engine::Scene& scene) {
         screen->setOrientation(scenes::orientationOf(scene.name()));
@@ -90,8 +89,8 @@ App::~App() {
     screen_.reset();
     ui_.reset();
     // The stand-ins go before the objects that call them.
-    shell::AdmobDlg::plugIn(nullptr, {}, {}, {});
-    shell::GoogleFirebase::plugIn(nullptr);
+    AdmobDlg::plugIn(nullptr, {}, {}, {});
+    GoogleFirebase::plugIn(nullptr);
     adverts_.reset();
     analytics_.reset();
     runtime_.reset();

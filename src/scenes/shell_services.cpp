@@ -10,17 +10,16 @@
 namespace scenes {
 
 void addShellServices(engine::Scene& scene) {
-    if (!shell::AdmobDlg::_instance.get()) scene.create("AdmobDlg").addComponent<shell::AdmobDlg>();
+    if (!AdmobDlg::_instance.get()) scene.create("AdmobDlg").addComponent<AdmobDlg>();
 
-    if (!shell::skinConfigData::instance.get()) {
-        auto& catalogue = scene.create("skinConfigData").addComponent<shell::skinConfigData>();
+    if (!skinConfigData::instance.get()) {
+        auto& catalogue = scene.create("skinConfigData").addComponent<skinConfigData>();
         for (const SkinLook& look : skinLooks())
             *catalogue.templateField(look.key) =
                 engine::Ref<engine::GameObject>(buildSkinTemplate(scene, look));
     }
 
-    if (!shell::GoogleFirebase::_instance.get())
-        scene.create("GoogleFirebase").addComponent<shell::GoogleFirebase>();
+    if (!GoogleFirebase::_instance.get()) scene.create("GoogleFirebase").addComponent<GoogleFirebase>();
 }
 
 }  // namespace scenes

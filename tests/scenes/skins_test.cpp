@@ -21,8 +21,6 @@
 
 #include <cstdlib>
 
-using shell::skinConfigData;
-
 namespace {
 
 constexpr engine::Color kField = engine::rgb(0x9ad1a0);

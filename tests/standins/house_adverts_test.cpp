@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-using shell::AdmobDlg;
 using standins::HouseAdverts;
 
 namespace {

@@ -4,8 +4,6 @@
 
 #include <string>
 
-namespace shell {
-
 struct Admob {
     std::string androidBanner;
     std::string iosBanner;
@@ -14,5 +12,3 @@ struct Admob {
     std::string androidRewarded;
     std::string iosRewarded;
 };
-
-}  // namespace shell

@@ -9,7 +9,15 @@
 #include <array>
 #include <string>
 
-namespace shell {
+using shell::AdvertError;
+using shell::AdvertSdk;
+using shell::InterstitialCallbacks;
+using shell::links;
+using shell::publicAvatarRPC;
+using shell::RewardedCallbacks;
+using shell::showInfo;
+using shell::term;
+
 namespace {
 
 using engine::Log;
@@ -342,5 +350,3 @@ void AdmobDlg::serverInitAdmobKey(const std::string& cData) {
     // The key is a secret: say that it came, never what it is.
     Log::infof("serverInitAdmobKey Set: ({} characters, not shown)", cData.size());
 }
-
-}  // namespace shell

@@ -14,8 +14,6 @@
 #include <map>
 #include <string>
 
-namespace shell {
-
 class AdmobDlg : public engine::Behaviour<AdmobDlg> {
 public:
     // Reward types: which requester a video is for. 0 means no video is pending.
@@ -76,9 +74,9 @@ public:
 
     // The SDK and the unit identifiers, from the app's settings. The key is handed to the SDK and
     // kept nowhere else.
-    static void plugIn(AdvertSdk* sdk, const std::string& sdkKey, const std::string& interstitialUnit,
+    static void plugIn(shell::AdvertSdk* sdk, const std::string& sdkKey, const std::string& interstitialUnit,
                        const std::string& rewardedUnit);
-    static AdvertSdk* sdk();
+    static shell::AdvertSdk* sdk();
     static const std::string& ISL_ID();
     static const std::string& RWD_ID();
 
@@ -124,5 +122,3 @@ private:
     void dispatchClosedVideo();
     void bannerHook();
 };
-
-}  // namespace shell

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+using shell::links;
+
 namespace {
 
 using engine::Log;
@@ -96,5 +97,3 @@ void AdmobDlg::serverInitNewbeeAdsConfig(const std::string& cData) {
     }
     Log::info("serverInitNewbeeAdsConfig Set: " + cData);
 }
-
-}  // namespace shell

@@ -4,7 +4,8 @@
 #include "engine/object/game_object.hpp"
 #include "shell/services/analytics_sdk.hpp"
 
-namespace shell {
+using shell::AnalyticsSdk;
+
 namespace {
 
 engine::ClassState<AnalyticsSdk*> plugged{nullptr};
@@ -49,5 +50,3 @@ void GoogleFirebase::levelUp(int iLevel) {
         sdk->logEvent(AnalyticsSdk::kEventLevelUp,
                       {{AnalyticsSdk::kParameterLevel, static_cast<std::int64_t>(iLevel)}});
 }
-
-}  // namespace shell

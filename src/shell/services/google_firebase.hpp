@@ -10,8 +10,8 @@
 #include <atomic>
 
 namespace shell {
-
 class AnalyticsSdk;
+}
 
 class GoogleFirebase : public engine::Behaviour<GoogleFirebase> {
 public:
@@ -30,12 +30,10 @@ public:
     static inline engine::ClassState<AtomicFlag> bGoogleValid{false};
 
     // The SDK, from the app; it must outlive the game's objects.
-    static void plugIn(AnalyticsSdk* sdk);
+    static void plugIn(shell::AnalyticsSdk* sdk);
 
     void awake() override;
     void start() override;
 
     void levelUp(int iLevel);
 };
-
-}  // namespace shell

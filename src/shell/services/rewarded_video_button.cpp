@@ -6,7 +6,8 @@
 #include "shell/services/admob_dlg.hpp"
 #include "shell/services/service_links.hpp"
 
-namespace shell {
+using shell::links;
+using shell::showInfo;
 
 void RewardedVideoButton::awake() {
     _instance = engine::Ref<RewardedVideoButton>(this);
@@ -36,5 +37,3 @@ void RewardedVideoButton::HandleRewardBasedVideoRewarded() {
         engine::Log::warnf("toast not linked: {}", text);
     showInfo(text);
 }
-
-}  // namespace shell

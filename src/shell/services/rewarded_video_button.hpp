@@ -8,8 +8,6 @@
 
 #include <string>
 
-namespace shell {
-
 class RewardedVideoButton : public engine::Behaviour<RewardedVideoButton> {
 public:
     static constexpr int kRubies = 3;
@@ -23,5 +21,3 @@ public:
     // "You got 3 free rubies"; one ruby is "ruby".
     static std::string rewardText(int amount);
 };
-
-}  // namespace shell

@@ -6,7 +6,6 @@
 
 #include <array>
 
-namespace shell {
 namespace {
 
 // The order templates are entered in; every catalogue object does this with its own.
@@ -20,9 +19,9 @@ constexpr std::array<const char*, 3> kFeaturedSkins = {"mengMianCiKe", "zhongGuo
 
 }  // namespace
 
-const KeyTable<SnakeShopItem>& skinConfigData::skinClientConfig() {
-    static const KeyTable<SnakeShopItem> table = [] {
-        KeyTable<SnakeShopItem> t;
+const shell::KeyTable<SnakeShopItem>& skinConfigData::skinClientConfig() {
+    static const shell::KeyTable<SnakeShopItem> table = [] {
+        shell::KeyTable<SnakeShopItem> t;
         t.set("red", {10, "Red"});
         t.set("green", {10, "Green"});
         t.set("blue", {10, "Yellow"});
@@ -131,5 +130,3 @@ void skinConfigData::addShopPic(const std::string& name, engine::GameObject* obj
     }
     skinConfigShopPic.set(name, Template(obj));
 }
-
-}  // namespace shell

@@ -45,13 +45,15 @@ private:
     std::vector<std::pair<std::string, V>> rows_;
 };
 
+}  // namespace shell
+
 class skinConfigData : public engine::Behaviour<skinConfigData> {
 public:
     using Template = engine::Ref<engine::GameObject>;
     static constexpr int kMaxSegments = 10;
 
     // Key to price and display name, in catalogue order.
-    static const KeyTable<SnakeShopItem>& skinClientConfig();
+    static const shell::KeyTable<SnakeShopItem>& skinClientConfig();
     static constexpr int defaultPrice = 10000;
     static inline engine::ClassState<engine::Ref<skinConfigData>> instance{nullptr};
 
@@ -59,9 +61,9 @@ public:
         huangShuLangSkinPrefab, mengMianCiKeSkinPrefab, jueDiJingLongSkinPrefab, meiYingLongSkinPrefab,
         kongTianShiSkinPrefab, changESkinPrefab, baXiGouGouSkinPrefab, xiBanYaLaoHuSkinPrefab;
 
-    KeyTable<Template> skinConfigPrefab;
-    KeyTable<std::vector<Template>> skinConfigBody;
-    KeyTable<Template> skinConfigShopPic;
+    shell::KeyTable<Template> skinConfigPrefab;
+    shell::KeyTable<std::vector<Template>> skinConfigBody;
+    shell::KeyTable<Template> skinConfigShopPic;
 
     // The template field of a catalogue key, for whoever fills them in.
     Template* templateField(const std::string& key);
@@ -78,5 +80,3 @@ public:
     void addShopPic(const std::string& name, engine::GameObject* obj);
     void addPrefab(const std::string& name, engine::GameObject* obj);
 };
-
-}  // namespace shell

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-namespace shell {
-
 struct SnakeShopItem {
     int price = 0;
     std::string desc;
@@ -13,5 +11,3 @@ struct SnakeShopItem {
     SnakeShopItem() = default;
     SnakeShopItem(int Price, std::string Desc) : price(Price), desc(std::move(Desc)) {}
 };
-
-}  // namespace shell

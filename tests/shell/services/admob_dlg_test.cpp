@@ -12,7 +12,6 @@
 
 #include <cmath>
 
-using shell::AdmobDlg;
 using shell::AdvertError;
 using testing_support::FakeAdvertSdk;
 

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-using shell::GoogleFirebase;
-
 namespace {
 
 struct AnalyticsTest : ::testing::Test {

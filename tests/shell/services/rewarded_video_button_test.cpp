@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-using shell::AdmobDlg;
-using shell::RewardedVideoButton;
-
 TEST(RewardedVideoButton, AWatchedVideoGivesThreeRubies) {
     engine::ClassStateRegistry::resetAll();
     engine::Runtime rt;

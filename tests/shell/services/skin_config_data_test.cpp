@@ -10,8 +10,6 @@
 
 #include <map>
 
-using shell::skinConfigData;
-
 namespace {
 
 // A skin template with segment children of the given numbers.
