@@ -6,6 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/runtime.hpp"
 #include "shell/services/admob_dlg.hpp"
@@ -42,6 +43,8 @@ struct GameTest : ::testing::Test {
     }
     ~GameTest() override {
         game.reset();
+        // The game's language choice outlives it on purpose; the tests after this one want none.
+        engine::Device::setLanguage("");
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
 
