@@ -14,6 +14,10 @@
 #include "engine/storage/storage.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "scenes/scenes.hpp"
+#include "shell/services/admob_dlg.hpp"
+#include "shell/services/google_firebase.hpp"
+#include "standins/house_adverts.hpp"
+#include "standins/log_analytics.hpp"
 
 #include <random>
 
@@ -76,6 +80,14 @@ bool App::start(const Options& options, std::string* error) {
     screen_->setOverlay([ui = ui_.get()](engine::Painter& p) { ui->draw(p); });
     engine::Input::setScreenSize(screen_->logicalSize());
 
+    adverts_ = std::make_unique<standins::HouseAdverts>(*runtime_, *ui_,
+                                                        settings_.adverts == AdvertMode::None
+                                                            ? standins::HouseAdverts::Stock::None
+                                                            : standins::HouseAdverts::Stock::House);
+    AdmobDlg::plugIn(adverts_.get(), settings_.advertKey, settings_.interstitialUnit, settings_.rewardedUnit);
+    analytics_ = std::make_unique<standins::LogAnalytics>();
+    GoogleFirebase::plugIn(analytics_.get());
+
     runtime_->onSceneLoaded = [screen = screen_.get()](engine::Scene& scene) {
         screen->setOrientation(scenes::orientationOf(scene.name()));
         engine::Input::setScreenSize(screen->logicalSize());
@@ -90,6 +102,11 @@ App::~App() {
     // folder, which writes what the game left in it.
     screen_.reset();
     ui_.reset();
+    // The stand-ins go before the objects that call them.
+    AdmobDlg::plugIn(nullptr, {}, {}, {});
+    GoogleFirebase::plugIn(nullptr);
+    adverts_.reset();
+    analytics_.reset();
     runtime_.reset();
     audio_.reset();
     if (storage_) storage_->writeAll();

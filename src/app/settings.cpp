@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -99,6 +100,24 @@ const CLI::Validator kSeconds(
     },
     "");
 
+// Says what is wrong with a key without repeating it: it is a secret.
+const CLI::Validator kAdvertKey(
+    [](std::string& value) -> std::string {
+        const bool ok = !value.empty() && std::all_of(value.begin(), value.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '-' || c == '_';
+        });
+        return ok ? std::string() : "expected letters, digits, - and _ only (the key is not shown)";
+    },
+    "");
+
+const CLI::Validator kUnitId(
+    [](std::string& value) -> std::string {
+        const bool ok = value.size() == 16 && std::all_of(value.begin(), value.end(),
+                                                          [](unsigned char c) { return std::isxdigit(c); });
+        return ok ? std::string() : "expected 16 hexadecimal digits, not \"" + value + "\"";
+    },
+    "");
+
 std::filesystem::path defaultSettingsFile() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
@@ -128,6 +147,7 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
                         : "Brackenloop: a snake game.",
                  programName(program));
     std::string dataDir, server = "local", adverts = "house", language, seed, clock;
+    std::string advertKey = kDefaultAdvertKey, interstitialUnit, rewardedUnit;
     bool realtime = false;
     cli.add_option("--data-dir", dataDir,
                    "profile, preferences and caches (default: brackenloop in the XDG data folder)")
@@ -153,6 +173,15 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
     cli.add_option("--prefs-cipher-salt", cipherSalt, "salt of the stored preferences' cipher keys")
         ->check(kCipherSalt)
         ->type_name("TEXT");
+    cli.add_option("--advert-key", advertKey, "the advert SDK's key (default: the game's own)")
+        ->check(kAdvertKey)
+        ->type_name("KEY");
+    cli.add_option("--interstitial-unit", interstitialUnit, "the interstitial advert unit")
+        ->check(kUnitId)
+        ->type_name("HEX16");
+    cli.add_option("--rewarded-unit", rewardedUnit, "the rewarded-video advert unit")
+        ->check(kUnitId)
+        ->type_name("HEX16");
     if (driver) {
         cli.add_flag("--realtime", realtime, "pace frames by the real clock");
         cli.add_option("--clock", clock, "start the wall clock here and move it with game time")
@@ -190,6 +219,9 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
     }
     s.adverts = adverts == "none" ? AdvertMode::None : AdvertMode::House;
     s.language = language;
+    s.advertKey = advertKey;
+    if (!interstitialUnit.empty()) s.interstitialUnit = interstitialUnit;
+    if (!rewardedUnit.empty()) s.rewardedUnit = rewardedUnit;
     if (!seed.empty()) {
         std::uint64_t n = 0;
         std::from_chars(seed.data(), seed.data() + seed.size(), n);

@@ -1,6 +1,7 @@
 #include "scenes/main_scene.hpp"
 
 #include "scenes/common_services.hpp"
+#include "scenes/shell_services.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -119,6 +120,7 @@ void buildMenu(Scene& s) {
 
 void buildMainScene(Scene& scene) {
     buildCommonServices(scene);
+    addShellServices(scene);
     buildField(scene);
     buildMenu(scene);
 }
