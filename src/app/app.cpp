@@ -1,5 +1,7 @@
 #include "app/app.hpp"
 
+#include "app/floor_links.hpp"
+
 #include "config/game_config.hpp"
 #include "config/player_prefs.hpp"
 #include "config/utils.hpp"
@@ -45,6 +47,7 @@ std::unique_ptr<App> App::create(const Settings& settings, Program program, cons
 bool App::start(const Options& options, std::string* error) {
     // Class-wide state starts afresh, so a second game in one process is a new game.
     engine::ClassStateRegistry::resetAll();
+    linkFloors();
     engine::Random::seed(settings_.seed ? *settings_.seed : std::random_device{}());
     engine::Input::reset();
     if (!settings_.language.empty()) engine::Device::setLanguage(settings_.language);
