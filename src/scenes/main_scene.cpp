@@ -1,5 +1,8 @@
 #include "scenes/main_scene.hpp"
 
+#include "scenes/common_services.hpp"
+#include "scenes/shell_services.hpp"
+
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/time.hpp"
@@ -87,6 +90,7 @@ void buildMenu(Scene& s) {
     GameObject& root = s.create("MenuCanvas");
     root.addComponent<RectTransform>();
     root.addComponent<Canvas>();
+    buildBalanceBar(root);
 
     Label& title = label(root, "title", "Brackenloop", {0, 150}, 84);
     title.style.bold = true;
@@ -115,6 +119,8 @@ void buildMenu(Scene& s) {
 }  // namespace
 
 void buildMainScene(Scene& scene) {
+    buildCommonServices(scene);
+    addShellServices(scene);
     buildField(scene);
     buildMenu(scene);
 }
