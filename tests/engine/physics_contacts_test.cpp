@@ -95,6 +95,34 @@ TEST_F(Contacts, AnObjectThatStopsTakingContactsDropsThemWithoutExit) {
     }
 }
 
+TEST_F(Contacts, ListeningAndSettingsTakeEffectAtTheNextStep) {
+    GameObject& a = ball({0, 0, 0}, 0.5f, true, false);
+    GameObject& b = ball({0.9f, 0, 0}, 0.5f, false, false);
+    step();
+    EXPECT_EQ(takeLog(), (std::vector<Heard>{}));  // nobody listens
+    auto* listener = &a.addComponent<Listener3D>();
+    step();
+    EXPECT_EQ(takeLog(), (std::vector<Heard>{h("enter", a, b)}));
+    destroy(*listener);
+    step();
+    step();
+    EXPECT_EQ(takeLog(), (std::vector<Heard>{}));
+    a.addComponent<Listener3D>();
+    step();
+    EXPECT_EQ(takeLog(), (std::vector<Heard>{h("enter", a, b)}));
+
+    auto& sphere = *b.getComponent<SphereCollider>();
+    sphere.setRadius(0.3f);
+    step();
+    EXPECT_EQ(takeLog(), (std::vector<Heard>{h("exit", a, b)}));
+    sphere.setCenter({-0.3f, 0, 0});
+    step();
+    EXPECT_EQ(takeLog(), (std::vector<Heard>{h("enter", a, b)}));
+    a.getComponent<SphereCollider>()->setTrigger(false);  // two solids: no contact in 3D
+    step();
+    EXPECT_EQ(takeLog(), (std::vector<Heard>{h("exit", a, b)}));
+}
+
 TEST_F(Contacts, HandlersMayChangeTheWorldWhileOthersAreStillToBeTold) {
     GameObject& eater = ball({0, 0, 0});  // destroys whatever it meets
     GameObject& food = ball({0.9f, 0, 0});

@@ -30,6 +30,11 @@ Aabb Collider::bounds() const {
     return static_cast<const BoxCollider*>(this)->worldBox().bounds();
 }
 
+void Collider::edited() {
+    ++edits_;
+    if (PhysicsWorld* w = PhysicsWorld::current(); w && slot_ >= 0) w->settingsChanged(*this);
+}
+
 void Collider::awake() {
     if (PhysicsWorld* w = PhysicsWorld::current(); w && slot_ < 0) w->add(*this);
 }

@@ -34,7 +34,8 @@ public:
 
 protected:
     explicit Collider(Shape shape) : shape_(shape) {}
-    static void edited() { ++edits_; }
+    // A setting changed: queries must look again, and the world reads this collider afresh.
+    void edited();
 
 private:
     friend class PhysicsWorld;

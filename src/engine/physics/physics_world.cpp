@@ -48,16 +48,20 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::add(Collider& c) {
-    c.slot_ = static_cast<int>(slots_.add(c));
-    Collider::edited();
+    const std::uint32_t slot = slots_.add(c);
+    c.slot_ = static_cast<int>(slot);
+    if (known_.size() <= slot) known_.resize(slot + 1);
+    known_[slot] = Known{&c, &c.gameObject()};
+    ++Collider::edits_;
 }
 
 void PhysicsWorld::remove(Collider& c) {
     const auto slot = static_cast<std::uint32_t>(c.slot_);
     slots_.remove(slot);
+    known_[slot] = Known{};
     tracker_.resize(slots_.size());
     tracker_.forget(slot);
-    Collider::edited();
+    ++Collider::edits_;
 }
 
 void PhysicsWorld::sync() {
@@ -65,33 +69,61 @@ void PhysicsWorld::sync() {
     boxes_.clear();
     grid_.clear();
     bodyOf_.assign(slots_.size(), -1);
-    const std::uint32_t count = slots_.size();
+    const bool newComponents = runtime_.componentsMade() != componentsSeen_;
+    componentsSeen_ = runtime_.componentsMade();
+    const auto count = static_cast<std::uint32_t>(known_.size());
     for (std::uint32_t s = 0; s < count; ++s) {
-        slots_.prefetchAhead(s);
-        Collider* c = slots_.at(s);
+        // Where objects stand is scattered over memory: ask for it some slots ahead of its turn.
+        if (s + 8 < count)
+            if (const GameObject* ahead = known_[s + 8].object) {
+                __builtin_prefetch(&ahead->transform().localPosition());
+                __builtin_prefetch(&ahead->children());  // beside the parent link
+            }
+        Known& k = known_[s];
+        if (!k.collider) continue;
+        if (k.stale) {
+            Collider& c = *k.collider;
+            k.shape = c.shape();
+            k.trigger = c.isTrigger();
+            k.inPlay = c.inPlay_;
+            if (k.shape == Collider::Shape::Sphere) {
+                const auto& sphere = static_cast<const SphereCollider&>(c);
+                k.center = sphere.center();
+                k.radius = sphere.radius();
+            }
+            k.stale = false;
+        }
         // Objects marked for destruction still pass here; their reports are dropped when told.
-        if (!c || !c->inPlay_ || c->destroying()) continue;
+        if (!k.inPlay) continue;
+        if (newComponents || k.hooks) k.hooks = contactHooks(*k.object) & kHooksContact3D;
         // Filled in place: a body built aside and copied in stalls on its own stores.
         const auto index = static_cast<std::uint32_t>(bodies_.size());
         Body& b = bodies_.emplace_back();
-        b.collider = c;
-        b.object = &c->gameObject();
+        b.collider = k.collider;
+        b.object = k.object;
         b.slot = s;
-        b.hooks = contactHooks(*b.object) & kHooksContact3D;
-        b.shape = c->shape();
-        b.trigger = c->isTrigger();
+        b.hooks = k.hooks;
+        b.shape = k.shape;
+        b.trigger = k.trigger;
         glm::vec3 lo, hi;
-        if (b.shape == Collider::Shape::Sphere) {
+        if (k.shape == Collider::Shape::Sphere) {
             glm::vec3 center;
             float radius;
-            static_cast<SphereCollider*>(c)->worldSphere(center, radius);
+            const Transform& t = k.object->transform();
+            if (!k.object->parent() && k.center == glm::vec3(0)) {
+                const glm::vec3& scale = t.localScale();
+                center = t.localPosition();
+                radius = k.radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+            } else {
+                static_cast<SphereCollider*>(k.collider)->worldSphere(center, radius);
+            }
             b.sphere.center = center;
             b.sphere.radius = radius;
             lo = center - radius;
             hi = center + radius;
         } else {
             b.box = static_cast<std::uint32_t>(boxes_.size());
-            const Aabb box = boxes_.emplace_back(static_cast<BoxCollider*>(c)->worldBox()).bounds();
+            const Aabb box = boxes_.emplace_back(static_cast<BoxCollider*>(k.collider)->worldBox()).bounds();
             lo = box.min;
             hi = box.max;
         }

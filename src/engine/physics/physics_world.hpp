@@ -62,8 +62,25 @@ private:
         bool trigger;
     };
 
+    // What the pass needs of a collider beyond where its object stands. Kept by slot, in one run
+    // of memory, and read afresh from the collider only when one of its settings changed; what
+    // components its object has is looked at again when new components have been made anywhere,
+    // and at every step for the colliders that listen.
+    struct Known {
+        Collider* collider = nullptr;
+        const GameObject* object = nullptr;
+        glm::vec3 center{0};
+        float radius = 0;  // spheres
+        std::uint32_t hooks = 0;
+        Collider::Shape shape = Collider::Shape::Sphere;
+        bool trigger = false;
+        bool inPlay = false;
+        bool stale = true;
+    };
+
     void add(Collider& c);
     void remove(Collider& c);
+    void settingsChanged(const Collider& c) { known_[static_cast<std::size_t>(c.slot_)].stale = true; }
     void sync();
     void syncIfStale();
     Aabb boundsOf(const Body& b) const;  // padded
@@ -82,7 +99,9 @@ private:
     ContactTracker tracker_;
     std::vector<Body> bodies_;
     std::vector<Box> boxes_;
+    std::vector<Known> known_;          // by slot
     std::vector<std::int32_t> bodyOf_;  // by slot, -1 when it takes no contacts
+    std::uint64_t componentsSeen_ = ~0ull;
     std::vector<ContactEvent> events_;
     std::vector<Handle> scratch_;
     std::uint64_t syncedMoves_ = ~0ull;

@@ -105,6 +105,10 @@ public:
     void stopRoutine(const Component& owner, int id);
     void stopRoutines(const Component& owner);
 
+    // How many components have been made so far; goes up with every new one. Lets a system that
+    // caches what components an object has know when it must look again.
+    std::uint64_t componentsMade() const { return componentOrder_; }
+
     // Clock state, read through Time.
     double frameTime() const { return frameTime_; }
     double fixedTime() const { return fixedTime_; }
