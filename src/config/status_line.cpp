@@ -1,0 +1,106 @@
+#include "config/status_line.hpp"
+
+#include "engine/core/color.hpp"
+#include "engine/core/time.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A pill behind the text keeps white letters readable over any scene.
+constexpr engine::Color kBackdrop = engine::rgba(0x1d2b3acc);
+constexpr engine::Color kText = engine::kWhite;
+constexpr engine::Color kTextRim = engine::rgba(0x0d1620ff);
+// A line wider than its place may use the screen's width but this margin at each side.
+constexpr float kSideMargin = 16;
+
+float now() { return engine::Runtime::exists() ? engine::Time::time() : 0.0f; }
+
+// Bytes of the UTF-8 character that starts with this byte; a stray byte counts as one.
+std::size_t charBytes(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+void setNotice(const std::string& text) {
+    StatusLine::labelMsg = text;
+    StatusLine::lastChangeMsgTime = now();
+}
+
+}  // namespace
+
+void StatusLine::info(const std::string& text) { setNotice(text); }
+void StatusLine::err(const std::string& text) { setNotice(text); }
+
+bool StatusLine::showing() { return now() < lastChangeMsgTime.get() + kShowSeconds; }
+
+std::string StatusLine::shownText() { return showing() ? cut(labelMsg.get()) : std::string(); }
+
+std::string StatusLine::cut(std::string_view text) {
+    std::size_t at = 0, chars = 0;
+    while (at < text.size() && chars < kMaxChars) {
+        const std::size_t n = charBytes(static_cast<unsigned char>(text[at]));
+        // A character cut short by the end of the text counts as the bytes that are there.
+        at = std::min(text.size(), at + n);
+        ++chars;
+    }
+    if (chars < kMaxChars) return std::string(text);
+    return std::string(text.substr(0, at)) + "......";
+}
+
+int StatusLine::fontSize(glm::vec2 screen) { return static_cast<int>(screen.y * 0.04f); }
+
+engine::Rect StatusLine::lineRect(glm::vec2 screen) {
+    return {0.3f * screen.x, 0.05f * screen.y, 0.4f * screen.x, 0.05f * screen.y};
+}
+
+StatusLine& StatusLine::ensure(engine::GameObject& overlay) {
+    if (StatusLine* line = instance.get().get()) return *line;
+    engine::GameObject& o = engine::createUiObject("statusLine", overlay);
+    o.getComponent<engine::RectTransform>()->stretch();
+    return o.addComponent<StatusLine>();
+}
+
+void StatusLine::awake() { instance = engine::Ref<StatusLine>(this); }
+
+void StatusLine::draw(engine::Painter& painter, const engine::DrawContext& at) {
+    const std::string text = shownText();
+    if (text.empty()) return;
+    const glm::vec2 screen{at.rect.w, at.rect.h};
+    const engine::Rect line = lineRect(screen);
+
+    engine::TextStyle style;
+    style.size = static_cast<float>(fontSize(screen));
+    style.color = kText;
+    style.align = engine::HAlign::Center;
+    style.valign = engine::VAlign::Middle;
+    style.bold = true;
+    style.fit = true;
+    style.outline = kTextRim;
+    style.outlineWidth = std::max(1.0f, style.size * 0.06f);
+
+    // Centred on its place; past the place's width it spreads over the screen, and only a line
+    // wider than that is made smaller.
+    const float room = screen.x - 2 * kSideMargin;
+    const glm::vec2 size = painter.measureText(text, style, 0);
+    const float width = std::min(room, std::max(line.w, size.x));
+    const engine::Rect textRect{line.x + line.w / 2 - width / 2, line.y, width, line.h};
+    const float padX = style.size * 0.5f;
+    const float padY = style.size * 0.15f;
+    const float boxWidth = std::min(screen.x - kSideMargin, std::min(size.x, room) + 2 * padX);
+    const engine::Rect box{line.x + line.w / 2 - boxWidth / 2, line.y - padY, boxWidth, line.h + 2 * padY};
+    painter.box(box, kBackdrop, box.h / 2);
+    painter.text(text, textRect, style);
+}
+
+void StatusLine::shownTexts(std::vector<std::string>& out) const {
+    std::string text = shownText();
+    if (!text.empty()) out.push_back(std::move(text));
+}
