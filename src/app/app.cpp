@@ -1,0 +1,87 @@
+#include "app/app.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/class_state.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/storage/storage.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "scenes/scenes.hpp"
+
+#include <random>
+
+namespace app {
+
+App::App(const Settings& settings, Program program) : settings_(settings), program_(program) {}
+
+std::unique_ptr<App> App::create(const Settings& settings, Program program, const Options& options,
+                                 std::string* error) {
+    std::unique_ptr<App> app(new App(settings, program));
+    if (!app->start(options, error)) return nullptr;
+    return app;
+}
+
+bool App::start(const Options& options, std::string* error) {
+    // Class-wide state starts afresh, so a second game in one process is a new game.
+    engine::ClassStateRegistry::resetAll();
+    engine::Random::seed(settings_.seed ? *settings_.seed : std::random_device{}());
+    engine::Input::reset();
+    if (!settings_.language.empty()) engine::Device::setLanguage(settings_.language);
+    engine::Device::setOpensLinks(program_ == Program::Game);
+
+    if (settings_.dataDir.empty()) {
+        *error = "no data folder: give one with --data-dir";
+        return false;
+    }
+    storage_ = engine::Storage::open(settings_.dataDir);
+    if (!storage_) {
+        *error = "cannot use the data folder " + settings_.dataDir.string() + " (see the line above)";
+        return false;
+    }
+    audio_ = std::make_unique<engine::Audio>(program_ == Program::Game);
+
+    engine::ScreenOptions screenOptions;
+    screenOptions.headless = options.headless;
+    screenOptions.accelerated = options.accelerated;
+    screenOptions.orientation = scenes::orientationOf(scenes::kFirstScene);
+    std::string screenError;
+    screen_ = engine::Screen::create(screenOptions, &screenError);
+    if (!screen_) {
+        *error = screenError;
+        return false;
+    }
+
+    runtime_ = std::make_unique<engine::Runtime>();
+    storage_->attach(*runtime_);
+    ui_ = std::make_unique<engine::UiSystem>(*runtime_);
+    ui_->setMeasurer(&screen_->painter());
+    screen_->setOverlay([ui = ui_.get()](engine::Painter& p) { ui->draw(p); });
+    engine::Input::setScreenSize(screen_->logicalSize());
+
+    runtime_->onSceneLoaded = [screen = screen_.get()](engine::Scene& scene) {
+        screen->setOrientation(scenes::orientationOf(scene.name()));
+        engine::Input::setScreenSize(screen->logicalSize());
+    };
+    scenes::registerAll(*runtime_);
+    runtime_->loadSceneNow(scenes::kFirstScene);
+    return true;
+}
+
+App::~App() {
+    // The screen and the interface go first, then every object of the game, and last the data
+    // folder, which writes what the game left in it.
+    screen_.reset();
+    ui_.reset();
+    runtime_.reset();
+    audio_.reset();
+    if (storage_) storage_->writeAll();
+    storage_.reset();
+}
+
+void App::run() { screen_->run(*runtime_); }
+
+}  // namespace app

@@ -1,0 +1,59 @@
+// The game as one object: settings, the data folder, sound, the runtime with its scenes, the
+// interface and the screen, made in that order and closed in the reverse one. The game's main and
+// the test driver both start the game through it, headless or in a window.
+#pragma once
+
+#include "app/settings.hpp"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Audio;
+class Runtime;
+class Screen;
+class Storage;
+class UiSystem;
+}  // namespace engine
+
+namespace app {
+
+class App {
+public:
+    struct Options {
+        bool headless = false;
+        // Headless through the offscreen GL driver when it is there: much quicker to draw.
+        bool accelerated = true;
+    };
+
+    // Null with one line in `error` when the game cannot start (data folder, display).
+    static std::unique_ptr<App> create(const Settings& settings, Program program, const Options& options,
+                                       std::string* error);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    const Settings& settings() const { return settings_; }
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::UiSystem& ui() { return *ui_; }
+    engine::Screen& screen() { return *screen_; }
+    engine::Storage& storage() { return *storage_; }
+
+    // The windowed game until the player closes it.
+    void run();
+
+private:
+    App(const Settings& settings, Program program);
+    bool start(const Options& options, std::string* error);
+
+    Settings settings_;
+    Program program_;
+    // Declared in the order they are made; each may use the ones above it while it closes.
+    std::unique_ptr<engine::Storage> storage_;
+    std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::Screen> screen_;
+    std::unique_ptr<engine::UiSystem> ui_;
+};
+
+}  // namespace app

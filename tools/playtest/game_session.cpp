@@ -1,0 +1,38 @@
+#include "game_session.hpp"
+
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/text_mesh.hpp"
+
+namespace playtest {
+
+std::unique_ptr<GameSession> GameSession::create(const app::Settings& settings, std::string* error) {
+    std::unique_ptr<GameSession> s(new GameSession());
+    app::App::Options options;
+    options.headless = true;
+    s->app_ = app::App::create(settings, app::Program::Playtest, options, error);
+    if (!s->app_) return nullptr;
+
+    engine::Screen& screen = s->app_->screen();
+    Hooks hooks;
+    hooks.shot = [&screen, rt = &s->app_->runtime()](const std::string& file) -> std::string {
+        screen.draw(*rt);
+        return screen.savePng(file) ? std::string() : "could not write " + file;
+    };
+    hooks.worldTexts = [] { return engine::shownWorldTexts(); };
+    hooks.worldToScreen = [](const glm::vec3& p) { return engine::screenPointOnMain(p); };
+    hooks.textOf = [](const engine::GameObject& o) { return engine::worldTextOf(o); };
+    Options driverOptions;
+    driverOptions.realtime = settings.realtime;
+    driverOptions.clock = settings.clock;
+    s->driver_ = std::make_unique<Driver>(s->app_->runtime(), s->app_->ui(), std::move(hooks), driverOptions);
+    return s;
+}
+
+GameSession::~GameSession() {
+    if (driver_) driver_->quit();
+    driver_.reset();
+    app_.reset();
+}
+
+}  // namespace playtest

@@ -1,0 +1,31 @@
+// The real game, headless, with the test driver wired to it: what the playtest program runs and
+// what the game's own tests drive through real scenes and real input.
+#pragma once
+
+#include "app/app.hpp"
+#include "driver.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace playtest {
+
+class GameSession {
+public:
+    // Null, with one line in `error`, when the game cannot start.
+    static std::unique_ptr<GameSession> create(const app::Settings& settings, std::string* error);
+    ~GameSession();
+
+    app::App& app() { return *app_; }
+    Driver& driver() { return *driver_; }
+    // One command, one JSON answer (none for a blank line).
+    std::optional<std::string> answer(const std::string& line) { return driver_->answer(line); }
+
+private:
+    GameSession() = default;
+    std::unique_ptr<app::App> app_;
+    std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace playtest
