@@ -13,7 +13,7 @@
 namespace {
 
 // A pill behind the text keeps white letters readable over any scene.
-constexpr engine::Color kBackdrop = engine::rgba(0x1d2b3acc);
+constexpr engine::Color kBackdrop = engine::rgba(0x1d2b3ab8);
 constexpr engine::Color kText = engine::kWhite;
 constexpr engine::Color kTextRim = engine::rgba(0x0d1620ff);
 // A line wider than its place may use the screen's width but this margin at each side.
@@ -87,15 +87,21 @@ void StatusLine::draw(engine::Painter& painter, const engine::DrawContext& at) {
     style.outlineWidth = std::max(1.0f, style.size * 0.06f);
 
     // Centred on its place; past the place's width it spreads over the screen, and only a line
-    // wider than that is made smaller.
+    // wider than that is made smaller. The backdrop hugs the text as it is drawn.
     const float room = screen.x - 2 * kSideMargin;
-    const glm::vec2 size = painter.measureText(text, style, 0);
+    glm::vec2 size = painter.measureText(text, style, 0);
+    if (size.x > room) {
+        style.size = std::max(1.0f, std::floor(style.size * room / size.x));
+        style.outlineWidth = std::max(1.0f, style.size * 0.06f);
+        size = painter.measureText(text, style, 0);
+    }
+    const glm::vec2 centre = line.center();
     const float width = std::min(room, std::max(line.w, size.x));
-    const engine::Rect textRect{line.x + line.w / 2 - width / 2, line.y, width, line.h};
-    const float padX = style.size * 0.5f;
-    const float padY = style.size * 0.15f;
+    const engine::Rect textRect{centre.x - width / 2, line.y, width, line.h};
+    const float padX = style.size * 0.6f + 8;
     const float boxWidth = std::min(screen.x - kSideMargin, std::min(size.x, room) + 2 * padX);
-    const engine::Rect box{line.x + line.w / 2 - boxWidth / 2, line.y - padY, boxWidth, line.h + 2 * padY};
+    const float boxHeight = std::max(style.size * 1.45f, 28.0f);
+    const engine::Rect box{centre.x - boxWidth / 2, centre.y - boxHeight / 2, boxWidth, boxHeight};
     painter.box(box, kBackdrop, box.h / 2);
     painter.text(text, textRect, style);
 }

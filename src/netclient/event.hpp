@@ -62,12 +62,12 @@ public:
     }
     // A member function, under the event's own name, as handlers are named after their events.
     template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
+        requires std::is_member_function_pointer_v<M>
     static bool registerOut(const std::string& eventName, T* obj, M method) {
         return registerOut(eventName, obj, eventName, method);
     }
     template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
+        requires std::is_member_function_pointer_v<M>
     static bool registerIn(const std::string& eventName, T* obj, M method) {
         return registerIn(eventName, obj, eventName, method);
     }

@@ -112,8 +112,9 @@ void callWith(const EventArgs& args, Call&& call) {
         if (a.size() != sizeof...(P))
             throw ArgumentMismatch(
                 fmt::format("the handler takes {} arguments, the event has {}", sizeof...(P), a.size()));
-        [&]<std::size_t... I>(std::index_sequence<I...>) { call(argAs<P>(a[I], I)...); }
-        (std::index_sequence_for<P...>{});
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            call(argAs<P>(a[I], I)...);
+        }(std::index_sequence_for<P...>{});
     }
 }
 
@@ -135,13 +136,15 @@ struct CallableOf<R (F::*)(P...)> : CallableOf<R (F::*)(P...) const> {};
 
 // A member function of T (or of a base of T) bound to an object.
 template <class T, class U, class R, class... P>
-requires std::is_base_of_v<U, T> EventMethod bindMethod(T* obj, R (U::*method)(P...)) {
+    requires std::is_base_of_v<U, T>
+EventMethod bindMethod(T* obj, R (U::*method)(P...)) {
     return [obj, method](const EventArgs& args) {
         detail::callWith<P...>(args, [&](auto&&... x) { (obj->*method)(std::forward<decltype(x)>(x)...); });
     };
 }
 template <class T, class U, class R, class... P>
-requires std::is_base_of_v<U, T> EventMethod bindMethod(T* obj, R (U::*method)(P...) const) {
+    requires std::is_base_of_v<U, T>
+EventMethod bindMethod(T* obj, R (U::*method)(P...) const) {
     return [obj, method](const EventArgs& args) {
         detail::callWith<P...>(args, [&](auto&&... x) { (obj->*method)(std::forward<decltype(x)>(x)...); });
     };
@@ -162,10 +165,12 @@ public:
         std::function<EventMethod(T*)> bind;
 
         template <class U, class R, class... P>
-        requires std::is_base_of_v<U, T> Entry(std::string n, R (U::*m)(P...))
+            requires std::is_base_of_v<U, T>
+        Entry(std::string n, R (U::*m)(P...))
             : name(std::move(n)), bind([m](T* o) { return bindMethod(o, m); }) {}
         template <class U, class R, class... P>
-        requires std::is_base_of_v<U, T> Entry(std::string n, R (U::*m)(P...) const)
+            requires std::is_base_of_v<U, T>
+        Entry(std::string n, R (U::*m)(P...) const)
             : name(std::move(n)), bind([m](T* o) { return bindMethod(o, m); }) {}
         Entry(std::string n, std::function<EventMethod(T*)> b) : name(std::move(n)), bind(std::move(b)) {}
     };
@@ -173,9 +178,8 @@ public:
     Methods(std::initializer_list<Entry> entries) : entries_(entries) {}
     // A class's table with its base's handlers in it as well, so that inherited ones are found.
     template <class B>
-    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-        Methods(const Methods<B>& base, std::initializer_list<Entry> own)
-        : entries_(own) {
+        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
+    Methods(const Methods<B>& base, std::initializer_list<Entry> own) : entries_(own) {
         for (const auto& e : base.entries())
             entries_.push_back(
                 Entry{e.name, std::function<EventMethod(T*)>([b = e.bind](T* o) { return b(o); })});

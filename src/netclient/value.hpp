@@ -55,8 +55,8 @@ public:
     Value() = default;
     // From any of the kinds exactly: an int is an int32, a long an int64.
     template <class V>
-    requires(isKind<std::decay_t<V>>()) Value(V&& v)
-        : v_(std::in_place_type<std::decay_t<V>>, std::forward<V>(v)) {}
+        requires(isKind<std::decay_t<V>>())
+    Value(V&& v) : v_(std::in_place_type<std::decay_t<V>>, std::forward<V>(v)) {}
     Value(const char* text) : v_(std::string(text)) {}
     Value(std::string_view text) : v_(std::string(text)) {}
     // Entity is only declared here; any class of entity will do.
