@@ -160,6 +160,20 @@ TEST_F(DialogTest, AnAnswerCallsItsListenerAndClosesTheDialog) {
     tap({500, 750});
     EXPECT_TRUE(rt.quitRequested());
 
+    // A dialog without an animator opens and closes at once, and can always be closed.
+    engine::GameObject& plain = rt.activeScene()->createTemplate("plain");
+    plain.addComponent<engine::RectTransform>();
+    plain.addComponent<Dialog>().enableAd = false;
+    controller->baseDialogs[static_cast<std::size_t>(DialogType::Shop)] =
+        engine::Ref<engine::GameObject>(plain);
+    Dialog* shop = controller->ShowDialog(DialogType::Shop);
+    ASSERT_TRUE(shown(shop));
+    engine::Ref<Dialog> shopRef(shop);
+    controller->CloseCurrentDialog();
+    EXPECT_FALSE(controller->IsDialogShowing());
+    frame();
+    EXPECT_FALSE(shopRef);
+
     // A kind without a template is logged, and nothing opens.
     EXPECT_EQ(controller->ShowOkDialog("t", "m", nullptr), nullptr);
     EXPECT_EQ(log.count(engine::LogKind::Error, "no dialog of type 6"), 1);
