@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -17,6 +16,16 @@ using Net::Dbg;
 using Net::DEBUGLEVEL;
 
 namespace {
+
+// "[yyyy-MM-dd HH:mm:ss fff] ": d stands for a digit, anything else for itself.
+bool hasTimeHead(const std::string& line) {
+    const std::string form = "[dddd-dd-dd dd:dd:dd ddd] ";
+    if (line.size() < form.size()) return false;
+    for (std::size_t i = 0; i < form.size(); ++i)
+        if (form[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != form[i])
+            return false;
+    return true;
+}
 
 struct DbgFixture : ::testing::Test {
     testing_support::LogCapture log;
@@ -60,9 +69,8 @@ TEST_F(DbgFixture, LinesStartWithTheLocalTimeToTheMillisecond) {
     Dbg::INFO_MSG("Net::Client::login: start");
     ASSERT_EQ(log.size(), 1u);
     const std::string line = log.entries()[0].message;
-    EXPECT_TRUE(std::regex_match(
-        line, std::regex(R"(\[\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2} 042\] Net::Client::login: start)")))
-        << line;
+    EXPECT_TRUE(hasTimeHead(line)) << line;
+    EXPECT_EQ(line.substr(21), "042] Net::Client::login: start");
     EXPECT_EQ(line.rfind(Dbg::getHead(), 0), 0u);
 }
 
