@@ -1,5 +1,10 @@
 #include "app/app.hpp"
 
+#include "app/floor_links.hpp"
+
+#include "config/game_config.hpp"
+#include "config/player_prefs.hpp"
+#include "config/utils.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/class_state.hpp"
 #include "engine/core/log.hpp"
@@ -11,10 +16,24 @@
 #include "engine/storage/storage.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "scenes/scenes.hpp"
+#include "shell/services/admob_dlg.hpp"
+#include "shell/services/google_firebase.hpp"
+#include "standins/house_adverts.hpp"
+#include "standins/log_analytics.hpp"
 
 #include <random>
 
 namespace app {
+
+namespace {
+// The deployment's secrets and identities, over the game's defaults, once class-wide state is fresh.
+void applyServiceSettings(const Settings& s) {
+    if (s.accountPassword) GameConfig::defaultPasswd = *s.accountPassword;
+    if (s.packageId) CUtils::androidPackageID = *s.packageId;
+    if (s.prefsSalt) CPlayerPrefs::salt = *s.prefsSalt;
+    if (s.prefsCipherSalt) CPlayerPrefs::cipherSalt = *s.prefsCipherSalt;
+}
+}  // namespace
 
 App::App(const Settings& settings, Program program) : settings_(settings), program_(program) {}
 
@@ -28,9 +47,11 @@ std::unique_ptr<App> App::create(const Settings& settings, Program program, cons
 bool App::start(const Options& options, std::string* error) {
     // Class-wide state starts afresh, so a second game in one process is a new game.
     engine::ClassStateRegistry::resetAll();
+    linkFloors();
     engine::Random::seed(settings_.seed ? *settings_.seed : std::random_device{}());
     engine::Input::reset();
     if (!settings_.language.empty()) engine::Device::setLanguage(settings_.language);
+    applyServiceSettings(settings_);
     engine::Device::setOpensLinks(program_ == Program::Game);
 
     if (settings_.dataDir.empty()) {
@@ -62,6 +83,14 @@ bool App::start(const Options& options, std::string* error) {
     screen_->setOverlay([ui = ui_.get()](engine::Painter& p) { ui->draw(p); });
     engine::Input::setScreenSize(screen_->logicalSize());
 
+    adverts_ = std::make_unique<standins::HouseAdverts>(*runtime_, *ui_,
+                                                        settings_.adverts == AdvertMode::None
+                                                            ? standins::HouseAdverts::Stock::None
+                                                            : standins::HouseAdverts::Stock::House);
+    AdmobDlg::plugIn(adverts_.get(), settings_.advertKey, settings_.interstitialUnit, settings_.rewardedUnit);
+    analytics_ = std::make_unique<standins::LogAnalytics>();
+    GoogleFirebase::plugIn(analytics_.get());
+
     runtime_->onSceneLoaded = [screen = screen_.get()](engine::Scene& scene) {
         screen->setOrientation(scenes::orientationOf(scene.name()));
         engine::Input::setScreenSize(screen->logicalSize());
@@ -76,6 +105,11 @@ App::~App() {
     // folder, which writes what the game left in it.
     screen_.reset();
     ui_.reset();
+    // The stand-ins go before the objects that call them.
+    AdmobDlg::plugIn(nullptr, {}, {}, {});
+    GoogleFirebase::plugIn(nullptr);
+    adverts_.reset();
+    analytics_.reset();
     runtime_.reset();
     audio_.reset();
     if (storage_) storage_->writeAll();

@@ -16,6 +16,11 @@ class Storage;
 class UiSystem;
 }  // namespace engine
 
+namespace standins {
+class HouseAdverts;
+class LogAnalytics;
+}  // namespace standins
+
 namespace app {
 
 class App {
@@ -38,6 +43,8 @@ public:
     engine::UiSystem& ui() { return *ui_; }
     engine::Screen& screen() { return *screen_; }
     engine::Storage& storage() { return *storage_; }
+    standins::HouseAdverts& adverts() { return *adverts_; }
+    standins::LogAnalytics& analytics() { return *analytics_; }
 
     // The windowed game until the player closes it.
     void run();
@@ -54,6 +61,9 @@ private:
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::Screen> screen_;
     std::unique_ptr<engine::UiSystem> ui_;
+    // The stand-ins of the phone's advert and analytics SDKs, plugged into the shell's services.
+    std::unique_ptr<standins::HouseAdverts> adverts_;
+    std::unique_ptr<standins::LogAnalytics> analytics_;
 };
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -62,6 +64,31 @@ const CLI::Validator kSeed(
     },
     "");
 
+const CLI::Validator kPassword(
+    [](std::string& value) -> std::string {
+        if (value.size() == 6 &&
+            std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return {};
+        return "expected six decimal digits";  // the value itself is a secret: never repeated
+    },
+    "");
+
+const CLI::Validator kSalt(
+    [](std::string& value) -> std::string {
+        std::int32_t n = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        if (!value.empty() && ec == std::errc() && end == value.data() + value.size()) return {};
+        return "expected a whole number from -2147483648 to 2147483647";
+    },
+    "");
+
+const CLI::Validator kCipherSalt(
+    [](std::string& value) -> std::string {
+        if (value.size() >= 8) return {};
+        return "expected at least 8 characters";
+    },
+    "");
+
 const CLI::Validator kSeconds(
     [](std::string& value) -> std::string {
         double s = 0;
@@ -70,6 +97,24 @@ const CLI::Validator kSeconds(
             s >= 0)
             return {};
         return "expected seconds since 1970, 0 or more, not \"" + value + "\"";
+    },
+    "");
+
+// Says what is wrong with a key without repeating it: it is a secret.
+const CLI::Validator kAdvertKey(
+    [](std::string& value) -> std::string {
+        const bool ok = !value.empty() && std::all_of(value.begin(), value.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '-' || c == '_';
+        });
+        return ok ? std::string() : "expected letters, digits, - and _ only (the key is not shown)";
+    },
+    "");
+
+const CLI::Validator kUnitId(
+    [](std::string& value) -> std::string {
+        const bool ok = value.size() == 16 && std::all_of(value.begin(), value.end(),
+                                                          [](unsigned char c) { return std::isxdigit(c); });
+        return ok ? std::string() : "expected 16 hexadecimal digits, not \"" + value + "\"";
     },
     "");
 
@@ -102,6 +147,7 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
                         : "Brackenloop: a snake game.",
                  programName(program));
     std::string dataDir, server = "local", adverts = "house", language, seed, clock;
+    std::string advertKey = kDefaultAdvertKey, interstitialUnit, rewardedUnit;
     bool realtime = false;
     cli.add_option("--data-dir", dataDir,
                    "profile, preferences and caches (default: brackenloop in the XDG data folder)")
@@ -116,6 +162,26 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
         ->check(oneOf({"en", "zh", "ar"}))
         ->type_name("en|zh|ar");
     cli.add_option("--seed", seed, "seed of all randomness (default: random)")->check(kSeed)->type_name("N");
+    std::string password, packageId, prefsSalt, cipherSalt;
+    cli.add_option("--account-password", password, "the game-server account's password, six digits")
+        ->check(kPassword)
+        ->type_name("DIGITS");
+    cli.add_option("--package-id", packageId, "the package identifier of the store page")->type_name("ID");
+    cli.add_option("--prefs-salt", prefsSalt, "mixed into the password of every stored preference")
+        ->check(kSalt)
+        ->type_name("N");
+    cli.add_option("--prefs-cipher-salt", cipherSalt, "salt of the stored preferences' cipher keys")
+        ->check(kCipherSalt)
+        ->type_name("TEXT");
+    cli.add_option("--advert-key", advertKey, "the advert SDK's key (default: the game's own)")
+        ->check(kAdvertKey)
+        ->type_name("KEY");
+    cli.add_option("--interstitial-unit", interstitialUnit, "the interstitial advert unit")
+        ->check(kUnitId)
+        ->type_name("HEX16");
+    cli.add_option("--rewarded-unit", rewardedUnit, "the rewarded-video advert unit")
+        ->check(kUnitId)
+        ->type_name("HEX16");
     if (driver) {
         cli.add_flag("--realtime", realtime, "pace frames by the real clock");
         cli.add_option("--clock", clock, "start the wall clock here and move it with game time")
@@ -153,11 +219,22 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
     }
     s.adverts = adverts == "none" ? AdvertMode::None : AdvertMode::House;
     s.language = language;
+    s.advertKey = advertKey;
+    if (!interstitialUnit.empty()) s.interstitialUnit = interstitialUnit;
+    if (!rewardedUnit.empty()) s.rewardedUnit = rewardedUnit;
     if (!seed.empty()) {
         std::uint64_t n = 0;
         std::from_chars(seed.data(), seed.data() + seed.size(), n);
         s.seed = n;
     }
+    if (!password.empty()) s.accountPassword = password;
+    if (!packageId.empty()) s.packageId = packageId;
+    if (!prefsSalt.empty()) {
+        std::int32_t n = 0;
+        std::from_chars(prefsSalt.data(), prefsSalt.data() + prefsSalt.size(), n);
+        s.prefsSalt = n;
+    }
+    if (!cipherSalt.empty()) s.prefsCipherSalt = cipherSalt;
     s.realtime = realtime;
     if (!clock.empty()) {
         double c = 0;

@@ -13,6 +13,9 @@ enum class Program { Game, Playtest };
 enum class ServerMode { Local, None, Remote };
 enum class AdvertMode { House, None };
 
+inline constexpr const char* kDefaultAdvertKey =
+    "Tq4zWpXe7Lk2Hs9_Jd5mNf3Bv8Ry6Gc1Pa0Zo-Ui4Ex7Kl2Qw9Tn5Hb3Ms8Dv6Jr1Fg0Yc4Lp7Wa2Xk9Se5Nhu";
+
 struct Settings {
     // The option's folder, else "brackenloop" in the XDG data folder (empty if there is no home).
     std::filesystem::path dataDir;
@@ -22,6 +25,17 @@ struct Settings {
     AdvertMode adverts = AdvertMode::House;
     std::string language;               // "en", "zh" or "ar"; empty: from the locale
     std::optional<std::uint64_t> seed;  // empty: a random one
+    // Secrets and identities of the deployment. Empty: the game's own defaults. The password and the
+    // salts are never logged or shown.
+    std::optional<std::string> accountPassword;  // six digits
+    std::optional<std::string> packageId;        // ends the store page's address
+    std::optional<std::int32_t> prefsSalt;       // mixed into each preference's cipher password
+    std::optional<std::string> prefsCipherSalt;  // salt of the preferences' key derivation
+    // The advert SDK's key and its two units. The key is a secret: it is never logged or shown,
+    // not even in a complaint about it.
+    std::string advertKey = kDefaultAdvertKey;
+    std::string interstitialUnit = "4c1e9a07d35b82f6";
+    std::string rewardedUnit = "b7f20d4e9a6c1358";
     // The test driver's own.
     bool realtime = false;
     std::optional<double> clock;  // the wall clock's start, seconds since 1970

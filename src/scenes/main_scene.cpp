@@ -4,7 +4,9 @@
 #include "config/dialog_controller.hpp"
 #include "config/status_line.hpp"
 #include "config/toast.hpp"
+#include "scenes/common_services.hpp"
 #include "scenes/services.hpp"
+#include "scenes/shell_services.hpp"
 #include "scenes/theme.hpp"
 
 #include "engine/audio/audio.hpp"
@@ -94,6 +96,7 @@ void buildMenu(Scene& s) {
     GameObject& root = s.create("MenuCanvas");
     root.addComponent<RectTransform>();
     root.addComponent<Canvas>();
+    buildBalanceBar(root);
 
     Label& title = label(root, "title", "Brackenloop", {0, 150}, 84);
     title.style.bold = true;
@@ -151,6 +154,8 @@ void buildServiceTries(Scene& s) {
 }  // namespace
 
 void buildMainScene(Scene& scene) {
+    buildCommonServices(scene);
+    addShellServices(scene);
     buildLastingServices();
     buildField(scene);
     buildMenu(scene);

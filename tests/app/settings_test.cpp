@@ -117,6 +117,41 @@ TEST(Settings, AMistakeGivesOneLineNamingItAndAnExitCode) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
+TEST(Settings, TheAdvertKeyAndUnitsAndNoWordOfTheKey) {
+    auto plain = parse(Program::Game, {});
+    ASSERT_TRUE(plain.settings);
+    EXPECT_EQ(plain.settings->advertKey, app::kDefaultAdvertKey);
+    EXPECT_EQ(plain.settings->advertKey.size(), 86u);
+    EXPECT_EQ(plain.settings->interstitialUnit.size(), 16u);
+    EXPECT_EQ(plain.settings->rewardedUnit.size(), 16u);
+
+    auto given = parse(Program::Playtest, {"--advert-key", "abc-DEF_123", "--interstitial-unit",
+                                           "0123456789abcdef", "--rewarded-unit", "FEDCBA9876543210"});
+    ASSERT_TRUE(given.settings) << given.output;
+    EXPECT_EQ(given.settings->advertKey, "abc-DEF_123");
+    EXPECT_EQ(given.settings->interstitialUnit, "0123456789abcdef");
+    EXPECT_EQ(given.settings->rewardedUnit, "FEDCBA9876543210");
+
+    // A bad key is refused without being repeated, and the help never shows the default one.
+    auto bad = parse(Program::Game, {"--advert-key", "my secret!"});
+    EXPECT_FALSE(bad.settings);
+    EXPECT_NE(bad.output.find("--advert-key"), std::string::npos) << bad.output;
+    EXPECT_EQ(bad.output.find("my secret"), std::string::npos) << bad.output;
+    for (const char* unit : {"0123", "0123456789abcdeg", "0123456789abcdef0"})
+        EXPECT_FALSE(parse(Program::Game, {"--rewarded-unit", unit}).settings) << unit;
+    auto help = parse(Program::Game, {"--help"});
+    EXPECT_NE(help.output.find("--advert-key"), std::string::npos);
+    EXPECT_EQ(help.output.find(app::kDefaultAdvertKey), std::string::npos);
+
+    TempDir tmp;
+    const auto file = tmp.path / "keys.ini";
+    std::ofstream(file) << "advert-key = \"from-the-file\"\nrewarded-unit = \"00000000000000ff\"\n";
+    auto fromFile = parse(Program::Playtest, {"--settings", file.string()});
+    ASSERT_TRUE(fromFile.settings) << fromFile.output;
+    EXPECT_EQ(fromFile.settings->advertKey, "from-the-file");
+    EXPECT_EQ(fromFile.settings->rewardedUnit, "00000000000000ff");
+}
+
 TEST(Settings, ASettingsFileGivesDefaultsThatTheCommandLineOverrides) {
     TempDir tmp;
     const auto file = tmp.path / "mine.ini";
@@ -139,6 +174,38 @@ TEST(Settings, ASettingsFileGivesDefaultsThatTheCommandLineOverrides) {
     EXPECT_EQ(parse(Program::Game, {}).settings->adverts, app::AdvertMode::None);
     EXPECT_EQ(parse(Program::Playtest, {}).settings->adverts, app::AdvertMode::House);
     unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Settings, TheDeploymentsSecretsAndIdentitiesAreSettingsThatAreNeverRepeated) {
+    auto none = parse(Program::Game, {});
+    ASSERT_TRUE(none.settings);
+    EXPECT_FALSE(none.settings->accountPassword || none.settings->packageId || none.settings->prefsSalt ||
+                 none.settings->prefsCipherSalt);
+
+    auto all = parse(Program::Playtest, {"--account-password", "024680", "--package-id", "org.example.snakes",
+                                         "--prefs-salt", "-17", "--prefs-cipher-salt", "a salt of ours"});
+    ASSERT_TRUE(all.settings) << all.output;
+    EXPECT_EQ(all.settings->accountPassword, "024680");
+    EXPECT_EQ(all.settings->packageId, "org.example.snakes");
+    EXPECT_EQ(all.settings->prefsSalt, -17);
+    EXPECT_EQ(all.settings->prefsCipherSalt, "a salt of ours");
+
+    struct Case {
+        const char* option;
+        const char* secret;
+    };
+    for (const Case& c : {Case{"--account-password", "12345"}, Case{"--account-password", "1234567"},
+                          Case{"--account-password", "12a456"}, Case{"--prefs-salt", "99999999999"},
+                          Case{"--prefs-cipher-salt", "short"}}) {
+        auto r = parse(Program::Game, {c.option, c.secret});
+        EXPECT_FALSE(r.settings) << c.option;
+        EXPECT_NE(r.output.find(c.option), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find(c.secret), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace

@@ -215,6 +215,8 @@ struct Screen::Impl {
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Input::pointerDown(
                         fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                // The other button has no finger to stand for; it comes as a key.
+                if (e.button.button == SDL_BUTTON_RIGHT) Input::keyDown("Mouse Right");
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -225,6 +227,7 @@ struct Screen::Impl {
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Input::pointerUp(
                         fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                if (e.button.button == SDL_BUTTON_RIGHT) Input::keyUp("Mouse Right");
                 break;
             case SDL_FINGERDOWN:
                 if (!fingerDown) {

@@ -1,0 +1,83 @@
+#include "scenes/common_services.hpp"
+
+#include "config/currency_ballance.hpp"
+#include "config/first_scene_controller.hpp"
+#include "config/game_config.hpp"
+#include "config/game_save_data.hpp"
+#include "config/newbee_control.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+#include <array>
+
+namespace scenes {
+namespace {
+
+using namespace engine;
+
+constexpr Color kPill = rgba(0x1d3b2bcc);
+constexpr Color kPillText = rgb(0xfff4dc);
+constexpr float kPillWidth = 196;
+constexpr float kPillHeight = 64;
+constexpr float kPillGap = 20;
+constexpr float kIconSize = 52;
+
+struct Balance {
+    const char* name;
+    const char* icon;
+    int currency;
+};
+constexpr std::array<Balance, 3> kBalances = {
+    Balance{"coinBalance", "currency/coin", 0},
+    Balance{"speedBalance", "currency/speed", 1},
+    Balance{"rubyBalance", "currency/ruby", 2},
+};
+
+}  // namespace
+
+void buildCommonServices(Scene& s) {
+    // Made first, so that scrambling is on before any other part of the scene reads a preference.
+    s.create("FirstSceneController").addComponent<FirstSceneController>();
+    if (GameSaveData::instance->get()) return;
+    s.create("GameConfig").addComponent<GameConfig>().gameObject().dontDestroyOnLoad();
+    s.create("GameSaveData").addComponent<GameSaveData>();
+    s.create("NewbeeControl").addComponent<NewbeeControl>();
+}
+
+void buildBalanceBar(GameObject& canvas) {
+    const float total = kBalances.size() * kPillWidth + (kBalances.size() - 1) * kPillGap;
+    for (std::size_t i = 0; i < kBalances.size(); ++i) {
+        const Balance& b = kBalances[i];
+        GameObject& pill = createUiObject(std::string(b.name) + "Pill", canvas);
+        pill.getComponent<RectTransform>()
+            ->anchor({0.5f, 0})
+            .setPivot({0, 0})
+            .size({kPillWidth, kPillHeight})
+            .at({-total / 2 + i * (kPillWidth + kPillGap), 28});
+        Image& back = pill.addComponent<Image>();
+        back.tint = kPill;
+        back.cornerRadius = kPillHeight / 2;
+        back.raycastTarget = false;
+
+        GameObject& icon = createUiObject("icon", pill);
+        icon.getComponent<RectTransform>()
+            ->anchor({0, 0.5f})
+            .setPivot({0, 0.5f})
+            .size({kIconSize, kIconSize})
+            .at({6, 0});
+        icon.addComponent<Image>(b.icon).raycastTarget = false;
+
+        GameObject& amount = createUiObject(b.name, pill);
+        amount.getComponent<RectTransform>()->stretch(kIconSize + 14, 4, 16, 4);
+        Label& text = amount.addComponent<Label>("", 32, kPillText);
+        text.style.bold = true;
+        text.style.align = HAlign::Right;
+        amount.addComponent<CurrencyBallance>(b.currency);
+    }
+}
+
+}  // namespace scenes

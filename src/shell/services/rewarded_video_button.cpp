@@ -1,0 +1,39 @@
+#include "shell/services/rewarded_video_button.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "shell/services/admob_dlg.hpp"
+#include "shell/services/service_links.hpp"
+
+using shell::links;
+using shell::showInfo;
+
+void RewardedVideoButton::awake() {
+    _instance = engine::Ref<RewardedVideoButton>(this);
+    if (auto* button = getComponent<engine::Button>()) button->onClick.add(*this, [this] { OnClick(); });
+    AdmobDlg::registerRewardCallback(AdmobDlg::mergeRewardType, *this,
+                                     [this] { HandleRewardBasedVideoRewarded(); });
+}
+
+void RewardedVideoButton::OnClick() {
+    if (AdmobDlg* scheduler = AdmobDlg::_instance->get())
+        scheduler->startRewardVideo(AdmobDlg::mergeRewardType);
+}
+
+std::string RewardedVideoButton::rewardText(int amount) {
+    return "You got " + std::to_string(amount) + " free " + (amount == 1 ? "ruby" : "rubies");
+}
+
+void RewardedVideoButton::HandleRewardBasedVideoRewarded() {
+    if (links->creditBalance)
+        links->creditBalance(2, static_cast<float>(kRubies));
+    else
+        engine::Log::warning("RewardedVideoButton: balances are not linked; no rubies credited");
+    const std::string text = rewardText(kRubies);
+    if (links->showToast)
+        links->showToast(text, 2.0f);
+    else
+        engine::Log::warnf("toast not linked: {}", text);
+    showInfo(text);
+}

@@ -1,0 +1,84 @@
+// The common services in the real game: the first scene makes them once, shows the balances, and
+// what the player earns is there again at the next start, scrambled on the disk.
+#include "config/currency_controller.hpp"
+#include "config/game_save_data.hpp"
+#include "config/player_prefs.hpp"
+#include "engine/scene/runtime.hpp"
+#include "playtest/game_session.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct ServicesRoad : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / (fmt::format("brackenloop-services-{}", ::getpid()));
+    std::unique_ptr<playtest::GameSession> game;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        start();
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(dir);
+    }
+    void start() {
+        game.reset();
+        app::Settings settings;
+        settings.dataDir = dir;
+        settings.seed = 11;
+        settings.server = app::ServerMode::None;
+        std::string error;
+        game = playtest::GameSession::create(settings, &error);
+        ASSERT_TRUE(game) << error;
+    }
+    json run(const std::string& command) {
+        auto answer = game->answer(command);
+        EXPECT_TRUE(answer) << command;
+        return answer ? json::parse(*answer) : json();
+    }
+    static bool shows(const json& state, const std::string& text) {
+        return std::find(state["texts"].begin(), state["texts"].end(), text) != state["texts"].end();
+    }
+};
+
+TEST_F(ServicesRoad, TheFirstSceneShowsTheBalancesAndTheyOutliveARestart) {
+    json state = run("wait 0.1");
+    state = run("state");
+    EXPECT_TRUE(shows(state, "5000")) << state.dump();
+    EXPECT_TRUE(state["errors"].empty());
+    EXPECT_TRUE(CPlayerPrefs::_useRijndael.get());
+    const std::string name = GameSaveData::cPlayerName;
+    EXPECT_FALSE(name.empty());
+
+    CurrencyController::CreditBalance(2, 3);
+    CurrencyController::DebitBalance(0, 250);
+    state = run("state");
+    EXPECT_TRUE(shows(state, "3") && shows(state, "4750")) << state.dump();
+
+    // Loading the first scene again makes no second set of holders.
+    auto* holder = GameSaveData::instance->get();
+    game->app().runtime().loadScene("main");
+    run("wait 0.1");
+    EXPECT_EQ(GameSaveData::instance->get(), holder);
+
+    start();
+    run("wait 0.1");
+    state = run("state");
+    EXPECT_TRUE(shows(state, "3") && shows(state, "4750")) << state.dump();
+    EXPECT_EQ(GameSaveData::cPlayerName.get(), name);
+    std::ifstream in(dir / "prefs.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text.find("4750"), std::string::npos) << text;
+}
+
+}  // namespace
