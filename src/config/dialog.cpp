@@ -1,8 +1,8 @@
 #include "config/dialog.hpp"
 
-#include "config/common_calls.hpp"
 #include "config/dialog_controller.hpp"
 #include "config/timer.hpp"
+#include "config/utils.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/game_object.hpp"
 
@@ -36,7 +36,7 @@ void Dialog::Show() {
     isShowing = true;
     if (animated()) anim->setTrigger("show");
     onDialogOpened.invoke(*this);
-    if (enableAd) common_calls::showInterstitialAd();
+    if (enableAd) CUtils::ShowInterstitialAd();
 }
 
 void Dialog::Close() {

@@ -1,5 +1,6 @@
 #include "config/dialog_controller.hpp"
 
+#include "config/first_scene_controller.hpp"
 #include "config/ok_dialog.hpp"
 #include "config/yes_no_dialog.hpp"
 #include "engine/core/log.hpp"
@@ -8,7 +9,14 @@
 
 #include <algorithm>
 
-void DialogController::awake() { instance = engine::Ref<DialogController>(this); }
+void DialogController::awake() {
+    instance = engine::Ref<DialogController>(this);
+    // The first scene quits on the back key only while no dialog is up, or has just taken the press.
+    FirstSceneController::isDialogShowing = [] {
+        const DialogController* c = instance.get().get();
+        return c && (c->IsDialogShowing() || c->backKeyTakenThisFrame());
+    };
+}
 
 void DialogController::onDestroy() {
     if (instance.get() == this) instance = engine::Ref<DialogController>();

@@ -1,8 +1,8 @@
 #include "config/my_button.hpp"
 
-#include "config/common_calls.hpp"
 #include "config/dialog_controller.hpp"
 #include "config/sound.hpp"
+#include "config/utils.hpp"
 #include "engine/object/game_object.hpp"
 
 void MyButton::start() {
@@ -20,10 +20,10 @@ void ButtonPause::OnButtonClick() {
 
 void ButtonPlay::OnButtonClick() {
     MyButton::OnButtonClick();
-    common_calls::loadScene(gotoIndex, useScreenFader);
+    CUtils::LoadScene(gotoIndex, useScreenFader);
 }
 
 void ButtonRate::OnButtonClick() {
     MyButton::OnButtonClick();
-    common_calls::rateGame();
+    CUtils::RateGame();
 }

@@ -1,8 +1,8 @@
 #include "config/rate_dialog.hpp"
 
-#include "config/common_calls.hpp"
+#include "config/utils.hpp"
 
 void RateDialog::OnYesClick() {
-    common_calls::rateGame();
+    CUtils::RateGame();
     YesNoDialog::OnYesClick();
 }

@@ -1,6 +1,6 @@
 #include "config/sound.hpp"
 
-#include "config/common_calls.hpp"
+#include "config/player_prefs.hpp"
 #include "engine/core/log.hpp"
 #include "engine/object/game_object.hpp"
 
@@ -52,10 +52,10 @@ void Sound::Play(engine::AudioSource& source) {
     if (IsEnabled()) source.play();
 }
 
-bool Sound::IsEnabled() { return common_calls::getBool(kEnabledKey, true); }
+bool Sound::IsEnabled() { return CPlayerPrefs::GetBool(kEnabledKey, true); }
 
 void Sound::SetEnabled(bool enabled) {
-    common_calls::setBool(kEnabledKey, enabled);
+    CPlayerPrefs::SetBool(kEnabledKey, enabled);
     if (Sound* s = player()) s->apply(enabled);
 }
 

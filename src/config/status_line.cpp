@@ -1,5 +1,7 @@
 #include "config/status_line.hpp"
 
+#include "config/text.hpp"
+
 #include "engine/core/color.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
@@ -21,14 +23,6 @@ constexpr float kSideMargin = 16;
 
 float now() { return engine::Runtime::exists() ? engine::Time::time() : 0.0f; }
 
-// Bytes of the UTF-8 character that starts with this byte; a stray byte counts as one.
-std::size_t charBytes(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 void setNotice(const std::string& text) {
     StatusLine::labelMsg = text;
     StatusLine::lastChangeMsgTime = now();
@@ -44,15 +38,8 @@ bool StatusLine::showing() { return now() < lastChangeMsgTime.get() + kShowSecon
 std::string StatusLine::shownText() { return showing() ? cut(labelMsg.get()) : std::string(); }
 
 std::string StatusLine::cut(std::string_view text) {
-    std::size_t at = 0, chars = 0;
-    while (at < text.size() && chars < kMaxChars) {
-        const std::size_t n = charBytes(static_cast<unsigned char>(text[at]));
-        // A character cut short by the end of the text counts as the bytes that are there.
-        at = std::min(text.size(), at + n);
-        ++chars;
-    }
-    if (chars < kMaxChars) return std::string(text);
-    return std::string(text.substr(0, at)) + "......";
+    if (config::utf8Length(text) < kMaxChars) return std::string(text);
+    return config::utf8Prefix(text, kMaxChars) + "......";
 }
 
 int StatusLine::fontSize(glm::vec2 screen) { return static_cast<int>(screen.y * 0.04f); }

@@ -1,6 +1,7 @@
 #include "scenes/dialogs.hpp"
 
 #include "config/dialog_controller.hpp"
+#include "config/localized_terms.hpp"
 #include "config/ok_dialog.hpp"
 #include "config/quit_game_dialog.hpp"
 #include "config/rate_dialog.hpp"
@@ -24,6 +25,9 @@ using theme::Text;
 constexpr float kTitleTop = 78;
 constexpr float kTitleHeight = 60;
 constexpr float kButtonsFromBottom = 86;
+
+// Scene texts are terms: the player's language, or English where a term has no translation.
+std::string term(std::string_view english) { return LocalizedTerms::Get(english); }
 
 struct Look {
     const char* name;
@@ -96,14 +100,15 @@ DialogController& buildDialogs(Scene& scene, GameObject& canvas) {
     };
 
     keep(DialogType::YesNo, question<YesNoDialog>(scene, o, {"YesNoDialog", "blue", "question", 470}, "", "",
-                                                  "Yes", "No", ButtonKind::Go));
+                                                  term("Yes"), term("No"), ButtonKind::Go));
     keep(DialogType::QuitGame,
-         question<QuitGameDialog>(scene, o, {"QuitGameDialog", "red", "door", 470}, "Leaving already?",
-                                  "Your snake will be waiting for you.", "Quit", "Stay", ButtonKind::Stop));
+         question<QuitGameDialog>(scene, o, {"QuitGameDialog", "red", "door", 470}, term("Leaving already?"),
+                                  term("Your snake will be waiting for you."), term("Quit"), term("Stay"),
+                                  ButtonKind::Stop));
     keep(DialogType::RateGame,
-         question<RateDialog>(scene, o, {"RateDialog", "gold", "star", 470}, "Enjoying the game?",
-                              "A few stars in the store help other players find us.", "Rate", "Later",
-                              ButtonKind::Go));
+         question<RateDialog>(scene, o, {"RateDialog", "gold", "star", 470}, term("Enjoying the game?"),
+                              term("A few stars in the store help other players find us."), term("Rate"),
+                              term("Later"), ButtonKind::Go));
 
     {
         const Look look{"OkDialog", "green", "info", 430};
@@ -113,16 +118,16 @@ DialogController& buildDialogs(Scene& scene, GameObject& canvas) {
         OkDialog& d = root.addComponent<OkDialog>();
         d.title = Ref<Label>(t);
         d.message = Ref<Label>(message(face, "", look.height));
-        d.okButton = Ref<Button>(answer(face, "OnOkClick", "OK", ButtonKind::Go, 0));
+        d.okButton = Ref<Button>(answer(face, "OnOkClick", term("OK"), ButtonKind::Go, 0));
         keep(DialogType::Ok, d);
     }
     {
         const Look look{"PauseDialog", "blue", "pause", 380};
-        GameObject& root = frame(scene, o, look, "Paused", nullptr);
+        GameObject& root = frame(scene, o, look, term("Paused"), nullptr);
         GameObject& face = *root.find("panel");
         OkDialog& d = root.addComponent<OkDialog>();
         d.enableAd = false;
-        d.okButton = Ref<Button>(answer(face, "OnOkClick", "Resume", ButtonKind::Go, 0));
+        d.okButton = Ref<Button>(answer(face, "OnOkClick", term("Resume"), ButtonKind::Go, 0));
         keep(DialogType::Pause, d);
     }
     return controller;

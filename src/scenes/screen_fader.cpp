@@ -1,5 +1,7 @@
 #include "scenes/screen_fader.hpp"
 
+#include "config/utils.hpp"
+
 #include "engine/anim/animator.hpp"
 #include "engine/anim/clip.hpp"
 #include "engine/object/game_object.hpp"
@@ -23,6 +25,8 @@ GameObject* markOf(const Scene* scene) {
 }
 
 }  // namespace
+
+void ScreenFader::awake() { CUtils::screenFader = Ref<Component>(this); }
 
 void ScreenFader::update() {
     bool changed = false;

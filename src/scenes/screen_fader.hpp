@@ -20,6 +20,8 @@ public:
     // stayed where it was.
     static constexpr float kLongestDark = 1.5f;
 
+    // The utilities darken the screen through it before a load.
+    void awake() override;
     void update() override;
 
 private:

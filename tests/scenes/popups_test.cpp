@@ -26,12 +26,15 @@ struct Popups : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("brackenloop-popups-" + std::to_string(::getpid()));
     std::unique_ptr<playtest::GameSession> game;
 
-    void SetUp() override {
+    void SetUp() override { start(app::AdvertMode::None); }
+    void start(app::AdvertMode adverts) {
+        game.reset();
         fs::remove_all(dir);
         app::Settings settings;
         settings.dataDir = dir;
         settings.seed = 11;
         settings.server = app::ServerMode::None;
+        settings.adverts = adverts;
         std::string error;
         game = playtest::GameSession::create(settings, &error);
         ASSERT_TRUE(game) << error;
@@ -144,6 +147,31 @@ TEST_F(Popups, EveryKindOfDialogTheSceneHoldsOpensWithItsAnswers) {
     run("wait 0.5");
     shot("dialog_chinese.png");
     EXPECT_TRUE(run("state")["errors"].empty());
+}
+
+TEST_F(Popups, OpeningADialogMayBringAnInterstitialButThePauseNeverDoes) {
+    start(app::AdvertMode::House);
+    DialogController* dialogs = DialogController::instance.get().get();
+    ASSERT_NE(dialogs, nullptr);
+    auto advertUp = [&] { return has(run("state")["buttons"], "closeAdvert"); };
+    for (int i = 0; i < 4; ++i) {
+        dialogs->ShowDialog(DialogType::Pause);
+        run("wait 0.5");
+        EXPECT_FALSE(advertUp());
+        dialogs->CloseCurrentDialog();
+        run("wait 11");  // longer than the pause between interstitials
+    }
+    bool shown = false;
+    for (int i = 0; i < 4 && !shown; ++i) {
+        dialogs->ShowDialog(DialogType::RateGame);
+        run("wait 0.5");
+        shown = advertUp();
+        if (shown) break;
+        dialogs->CloseCurrentDialog();
+        run("wait 11");
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(run("tap closeAdvert")["ok"]);
 }
 
 }  // namespace
