@@ -14,8 +14,9 @@
 
 namespace {
 
-// A pill behind the text keeps white letters readable over any scene.
-constexpr engine::Color kBackdrop = engine::rgba(0x1d2b3ab8);
+// A pill behind the text keeps white letters readable over any scene, and covers what the scene
+// has up there (balances, titles) rather than mixing with it.
+constexpr engine::Color kBackdrop = engine::rgba(0x1d2b3af2);
 constexpr engine::Color kText = engine::kWhite;
 constexpr engine::Color kTextRim = engine::rgba(0x0d1620ff);
 // A line wider than its place may use the screen's width but this margin at each side.
