@@ -104,16 +104,8 @@ void buildMenu(Scene& s) {
     Label& counter = label(root, "counter", "Tap Play to start", {0, 270}, 38);
     counter.style.color = kTitle;
 
-    GameObject& play = createUiObject("tapPlay", root);
-    play.getComponent<RectTransform>()->anchor({0.5f, 1}).size({360, 120}).at({0, -220});
-    play.addComponent<Image>("ui/button_green").tint = kWhite;
-    Button& button = play.addComponent<Button>();
-    GameObject& caption = createUiObject("caption", play);
-    caption.getComponent<RectTransform>()->stretch();
-    Label& text = caption.addComponent<Label>("Play", 48);
-    text.style.bold = true;
-    text.style.outline = rgba(0x1e5e2a99);
-    text.style.outlineWidth = 3;
+    Button& button = theme::button(root, "tapPlay", "Play", theme::ButtonKind::Go, theme::kLargeButtonSize);
+    theme::place(button.gameObject(), {0.5f, 1}, theme::kLargeButtonSize, {0, -220});
 
     Ref<Label> counterRef(counter);
     auto taps = std::make_shared<int>(0);

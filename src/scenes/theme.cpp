@@ -7,9 +7,15 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 
+#include <cmath>
+
 namespace scenes::theme {
 
 using namespace engine;
+
+namespace {
+constexpr float kCaptionPerHeight = 0.42f;
+}  // namespace
 
 TextStyle textStyle(Text kind) {
     TextStyle s;
@@ -68,6 +74,7 @@ Button& button(GameObject& parent, std::string name, std::string caption, Button
 
     Label& word = text(o, "caption", std::move(caption), Text::Caption);
     word.style.outline = kRims[k];
+    word.style.size = std::round(size.y * kCaptionPerHeight);
     // Keep the word off the rounded ends and a little above the face's lower rim.
     word.gameObject().getComponent<RectTransform>()->stretch(18, 4, 18, 10);
     return b;

@@ -33,7 +33,8 @@ inline constexpr engine::Color kDarkRim = engine::rgba(0x0d1420e0);
 // Sizes, in logical pixels.
 inline constexpr glm::vec2 kButtonSize{240, 96};
 inline constexpr glm::vec2 kSmallButtonSize{200, 84};
-inline constexpr float kButtonSlice = 34;  // the rounded ends keep their shape when stretched
+inline constexpr glm::vec2 kLargeButtonSize{360, 120};  // the one main action of a screen
+inline constexpr float kButtonSlice = 34;               // the rounded ends keep their shape when stretched
 inline constexpr float kPanelSlice = 40;
 inline constexpr float kToastSlice = 28;
 inline constexpr float kBadgeSize = 112;
@@ -60,7 +61,8 @@ engine::TextStyle textStyle(Text kind);
 // A label filling its object, in the style of its kind.
 engine::Label& text(engine::GameObject& parent, std::string name, std::string content, Text kind);
 
-// A button of that kind with its caption, named after what it does. It clicks when tapped.
+// A button of that kind with its caption, named after what it does; the caption grows with the
+// button's height. It clicks when tapped.
 engine::Button& button(engine::GameObject& parent, std::string name, std::string caption, ButtonKind kind,
                        glm::vec2 size = kButtonSize);
 
