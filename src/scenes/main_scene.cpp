@@ -1,7 +1,13 @@
 #include "scenes/main_scene.hpp"
 
+#include "config/common_music_manager.hpp"
+#include "config/dialog_controller.hpp"
+#include "config/status_line.hpp"
+#include "config/toast.hpp"
 #include "scenes/common_services.hpp"
+#include "scenes/services.hpp"
 #include "scenes/shell_services.hpp"
+#include "scenes/theme.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -116,13 +122,45 @@ void buildMenu(Scene& s) {
     });
 }
 
+// Two buttons that try the common services: a question in a dialog and a notice in a toast.
+void buildServiceTries(Scene& s) {
+    GameObject* menu = s.find("MenuCanvas");
+    if (!menu) return;
+    const float apart = theme::kSmallButtonSize.x / 2 + theme::kGap / 2;
+    Button& ask =
+        theme::button(*menu, "ShowYesNoDialog", "Music?", theme::ButtonKind::Calm, theme::kSmallButtonSize);
+    theme::place(ask.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {-apart, -390});
+    Button& notice =
+        theme::button(*menu, "ShowMessage", "Hello!", theme::ButtonKind::Go, theme::kSmallButtonSize);
+    theme::place(notice.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {apart, -390});
+
+    ask.onClick.add(ask, [] {
+        DialogController* dialogs = DialogController::instance.get().get();
+        if (!dialogs) return;
+        dialogs->ShowYesNoDialog(
+            "Another tune?", "The music changes to a tune picked at random.",
+            [] {
+                if (CommonMusicManager* music = CommonMusicManager::_instance.get().get())
+                    music->changeBgMusic();
+                StatusLine::info("A new tune is playing");
+            },
+            [] { StatusLine::info("Keeping this tune"); });
+    });
+    notice.onClick.add(notice, [] {
+        if (Toast* toast = Toast::instance.get().get()) toast->ShowMessage("Nice to see you!", 2);
+    });
+}
+
 }  // namespace
 
 void buildMainScene(Scene& scene) {
     buildCommonServices(scene);
     addShellServices(scene);
+    buildLastingServices();
     buildField(scene);
     buildMenu(scene);
+    buildServiceTries(scene);
+    buildSceneServices(scene, true);
 }
 
 }  // namespace scenes
