@@ -4,11 +4,10 @@
 #include "config/game_config.hpp"
 #include "config/localized_terms.hpp"
 #include "config/net_link.hpp"
-#include "config/user_game_data.hpp"
 #include "config/status_line.hpp"
 #include "config/toast.hpp"
+#include "config/user_game_data.hpp"
 #include "config/utils.hpp"
-#include "netclient/event.hpp"
 #include "netclient/entity.hpp"
 #include "netclient/event.hpp"
 #include "shell/services/admob_dlg.hpp"
@@ -65,12 +64,6 @@ void linkFloors() {
     links.info = [](const std::string& text) { StatusLine::info(text); };
     links.showToast = [](const std::string& text, float seconds) {
         if (Toast* toast = Toast::instance->get()) toast->ShowMessage(text, seconds);
-    };
-
-    // The game's requests travel as the client's named "in" events.
-    NetLink::fireInHook = [](const std::string& event, std::vector<std::string> args) {
-        std::vector<Net::Value> values(args.begin(), args.end());
-        Net::Event::fireIn(event, std::move(values));
     };
 
     CUtils::showInterstitial = [] {
