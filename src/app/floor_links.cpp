@@ -4,6 +4,8 @@
 #include "config/game_config.hpp"
 #include "config/localized_terms.hpp"
 #include "config/net_link.hpp"
+#include "config/status_line.hpp"
+#include "config/toast.hpp"
 #include "config/user_game_data.hpp"
 #include "config/utils.hpp"
 #include "netclient/entity.hpp"
@@ -58,6 +60,11 @@ void linkFloors() {
     links.setMinCommentClassicModeLength = [](int v) { GameConfig::iMinCommentClassicModeLength = v; };
     links.setMinCommentPveRoyaleModeRank = [](int v) { GameConfig::iMinCommentPveRoyaleModeRank = v; };
     links.creditBalance = [](int index, float value) { CurrencyController::CreditBalance(index, value); };
+
+    links.info = [](const std::string& text) { StatusLine::info(text); };
+    links.showToast = [](const std::string& text, float seconds) {
+        if (Toast* toast = Toast::instance->get()) toast->ShowMessage(text, seconds);
+    };
 
     CUtils::showInterstitial = [] {
         if (AdmobDlg* admob = AdmobDlg::_instance->get()) admob->showAllAd(false);

@@ -73,7 +73,7 @@ void buildField(Scene& s) {
     camera.background = kField;
     cam.transform().setPosition({0, 0, -10});
 
-    const glm::vec2 fruit[] = {{-2.4f, 3.1f}, {2.1f, 2.2f}, {-2.2f, -2.6f}, {2.6f, -3.4f}, {0.4f, 0.9f}};
+    const glm::vec2 fruit[] = {{-2.4f, 3.1f}, {2.1f, 2.2f}, {-2.5f, -0.6f}, {2.6f, -3.4f}, {0.4f, 0.9f}};
     for (glm::vec2 p : fruit) {
         GameObject& f = s.create("fruit");
         f.addComponent<SpriteRenderer>("fruit/apple", glm::vec2(0.45f));

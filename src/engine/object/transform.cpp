@@ -17,6 +17,7 @@ glm::mat4 compose(const glm::vec3& p, const glm::quat& r, const glm::vec3& s) {
 }  // namespace
 
 void Transform::markDirty() const {
+    ++changes_;
     if (dirty_) return;
     dirty_ = true;
     for (GameObject* c : owner_->children_) c->transform().markDirty();

@@ -69,6 +69,10 @@ public:
     static void beginStep(std::uint64_t step) { currentStep_ = step; }
     static void endStep() { currentStep_ = 0; }
 
+    // Goes up whenever any transform changes, so that whoever keeps world positions (the contact
+    // queries) can tell when they are out of date.
+    static std::uint64_t changeCount() { return changes_; }
+
 private:
     friend class GameObject;
     void beforeChange();
@@ -90,6 +94,7 @@ private:
     std::uint64_t movedInStep_ = 0;
     static inline std::uint64_t currentStep_ = 0;
     static inline std::uint64_t lastStep_ = 0;
+    static inline std::uint64_t changes_ = 0;
     friend class Runtime;
 };
 
