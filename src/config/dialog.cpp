@@ -5,6 +5,7 @@
 #include "config/utils.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/ui/panel_group.hpp"
 
 void Dialog::awake() {
     if (!anim) anim = engine::Ref<engine::Animator>(getComponent<engine::Animator>());
@@ -30,8 +31,17 @@ bool Dialog::animated() const {
     return a && a->restsIn("Idle");
 }
 
+// A dialog on its way out lets taps through to what lies beneath at once.
+void Dialog::takeInput(bool take) {
+    if (auto* panel = getComponent<engine::PanelGroup>()) {
+        panel->interactable = take;
+        panel->blocksRaycasts = take;
+    }
+}
+
 void Dialog::Show() {
     gameObject().setActive(true);
+    takeInput(true);
     // Shown with or without an animator, so that every dialog that opens can be closed.
     isShowing = true;
     if (animated()) anim->setTrigger("show");
@@ -42,6 +52,7 @@ void Dialog::Show() {
 void Dialog::Close() {
     if (!isShowing) return;
     isShowing = false;
+    takeInput(false);
     if (animated() && !hidingAnimation.empty() && anim->hasState(hidingAnimation)) {
         anim->setTrigger("hide");
         Timer::Schedule(*this, anim->stateLength(hidingAnimation), [this] { engine::destroy(gameObject()); });

@@ -38,5 +38,6 @@ public:
 
 private:
     bool animated() const;
+    void takeInput(bool take);
     int completeListener_ = 0;
 };

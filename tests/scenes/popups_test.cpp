@@ -68,6 +68,8 @@ TEST_F(Popups, AQuestionCoversTheMenuAndItsAnswerReachesTheStatusLine) {
     shot("dialog_yes_no.png");
 
     EXPECT_TRUE(run("tap OnNoClick")["ok"]);
+    // While it shrinks away, the menu takes taps again.
+    EXPECT_TRUE(has(run("state")["buttons"], "tapPlay"));
     run("wait 0.3");
     state = run("state");
     EXPECT_FALSE(has(state["texts"], "Another tune?"));
