@@ -1,7 +1,13 @@
 #include "scenes/main_scene.hpp"
 
+#include "config/common_music_manager.hpp"
+#include "config/dialog_controller.hpp"
+#include "config/status_line.hpp"
+#include "config/toast.hpp"
 #include "scenes/common_services.hpp"
+#include "scenes/services.hpp"
 #include "scenes/shell_services.hpp"
+#include "scenes/theme.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -67,7 +73,7 @@ void buildField(Scene& s) {
     camera.background = kField;
     cam.transform().setPosition({0, 0, -10});
 
-    const glm::vec2 fruit[] = {{-2.4f, 3.1f}, {2.1f, 2.2f}, {-2.2f, -2.6f}, {2.6f, -3.4f}, {0.4f, 0.9f}};
+    const glm::vec2 fruit[] = {{-2.4f, 3.1f}, {2.1f, 2.2f}, {-2.5f, -0.6f}, {2.6f, -3.4f}, {0.4f, 0.9f}};
     for (glm::vec2 p : fruit) {
         GameObject& f = s.create("fruit");
         f.addComponent<SpriteRenderer>("fruit/apple", glm::vec2(0.45f));
@@ -98,16 +104,8 @@ void buildMenu(Scene& s) {
     Label& counter = label(root, "counter", "Tap Play to start", {0, 270}, 38);
     counter.style.color = kTitle;
 
-    GameObject& play = createUiObject("tapPlay", root);
-    play.getComponent<RectTransform>()->anchor({0.5f, 1}).size({360, 120}).at({0, -220});
-    play.addComponent<Image>("ui/button_green").tint = kWhite;
-    Button& button = play.addComponent<Button>();
-    GameObject& caption = createUiObject("caption", play);
-    caption.getComponent<RectTransform>()->stretch();
-    Label& text = caption.addComponent<Label>("Play", 48);
-    text.style.bold = true;
-    text.style.outline = rgba(0x1e5e2a99);
-    text.style.outlineWidth = 3;
+    Button& button = theme::button(root, "tapPlay", "Play", theme::ButtonKind::Go, theme::kLargeButtonSize);
+    theme::place(button.gameObject(), {0.5f, 1}, theme::kLargeButtonSize, {0, -220});
 
     Ref<Label> counterRef(counter);
     auto taps = std::make_shared<int>(0);
@@ -116,13 +114,45 @@ void buildMenu(Scene& s) {
     });
 }
 
+// Two buttons that try the common services: a question in a dialog and a notice in a toast.
+void buildServiceTries(Scene& s) {
+    GameObject* menu = s.find("MenuCanvas");
+    if (!menu) return;
+    const float apart = theme::kSmallButtonSize.x / 2 + theme::kGap / 2;
+    Button& ask =
+        theme::button(*menu, "ShowYesNoDialog", "Music?", theme::ButtonKind::Calm, theme::kSmallButtonSize);
+    theme::place(ask.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {-apart, -390});
+    Button& notice =
+        theme::button(*menu, "ShowMessage", "Hello!", theme::ButtonKind::Go, theme::kSmallButtonSize);
+    theme::place(notice.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {apart, -390});
+
+    ask.onClick.add(ask, [] {
+        DialogController* dialogs = DialogController::instance.get().get();
+        if (!dialogs) return;
+        dialogs->ShowYesNoDialog(
+            "Another tune?", "The music changes to a tune picked at random.",
+            [] {
+                if (CommonMusicManager* music = CommonMusicManager::_instance.get().get())
+                    music->changeBgMusic();
+                StatusLine::info("A new tune is playing");
+            },
+            [] { StatusLine::info("Keeping this tune"); });
+    });
+    notice.onClick.add(notice, [] {
+        if (Toast* toast = Toast::instance.get().get()) toast->ShowMessage("Nice to see you!", 2);
+    });
+}
+
 }  // namespace
 
 void buildMainScene(Scene& scene) {
     buildCommonServices(scene);
     addShellServices(scene);
+    buildLastingServices();
     buildField(scene);
     buildMenu(scene);
+    buildServiceTries(scene);
+    buildSceneServices(scene, true);
 }
 
 }  // namespace scenes

@@ -46,15 +46,16 @@ std::vector<std::uint8_t> wavBytes(const Pcm& pcm) {
 }
 
 bool readWav(const std::filesystem::path& file, Pcm& pcm, std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec source;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &source, &buffer, &length)) {
         error = SDL_GetError();
         return false;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, Pcm::kRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, 1, Pcm::kRate) <
+        0) {
         error = SDL_GetError();
         SDL_FreeWAV(buffer);
         return false;

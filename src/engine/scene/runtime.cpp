@@ -26,7 +26,8 @@ Runtime::~Runtime() {
     for (auto& o : persistent_->objects())
         if (!o->parent()) roots.push_back(o.get());
     for (GameObject* r : roots) disableTree(*r);
-    for (auto& rr : routines_) rr.h.destroy();
+    for (auto& rr : routines_)
+        if (rr.h) rr.h.destroy();  // routines ended by their owners are already gone
     routines_.clear();
     timers_.clear();
     persistent_.reset();

@@ -1,0 +1,179 @@
+// The toast, the dialogs and the status line of the first scene, through the real driver.
+#include "playtest/game_session.hpp"
+
+#include "config/dialog_controller.hpp"
+#include "config/status_line.hpp"
+#include "config/toast.hpp"
+#include "engine/ui/ui_system.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+bool has(const json& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+struct Popups : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("brackenloop-popups-" + std::to_string(::getpid()));
+    std::unique_ptr<playtest::GameSession> game;
+
+    void SetUp() override { start(app::AdvertMode::None); }
+    void start(app::AdvertMode adverts) {
+        game.reset();
+        fs::remove_all(dir);
+        app::Settings settings;
+        settings.dataDir = dir;
+        settings.seed = 11;
+        settings.server = app::ServerMode::None;
+        settings.adverts = adverts;
+        std::string error;
+        game = playtest::GameSession::create(settings, &error);
+        ASSERT_TRUE(game) << error;
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(dir);
+    }
+    json run(const std::string& command) {
+        auto answer = game->answer(command);
+        EXPECT_TRUE(answer) << command;
+        return answer ? json::parse(*answer) : json();
+    }
+    // Pictures for looking at, when BRACKENLOOP_SHOTS names a folder.
+    void shot(const std::string& name) {
+        if (const char* folder = std::getenv("BRACKENLOOP_SHOTS"))
+            run("shot " + (fs::path(folder) / name).string());
+    }
+};
+
+TEST_F(Popups, AQuestionCoversTheMenuAndItsAnswerReachesTheStatusLine) {
+    EXPECT_TRUE(run("tap ShowYesNoDialog")["ok"]);
+    run("wait 0.5");
+    json state = run("state");
+    EXPECT_TRUE(has(state["texts"], "Another tune?"));
+    EXPECT_EQ(state["buttons"], json::array({"OnNoClick", "OnYesClick"}));
+    // The shade takes the taps meant for the menu beneath.
+    json covered = run("tap tapPlay");
+    EXPECT_FALSE(covered["ok"]);
+    EXPECT_NE(covered["error"].get<std::string>().find("covered"), std::string::npos) << covered;
+    shot("dialog_yes_no.png");
+
+    EXPECT_TRUE(run("tap OnNoClick")["ok"]);
+    // While it shrinks away, the menu takes taps again.
+    EXPECT_TRUE(has(run("state")["buttons"], "tapPlay"));
+    run("wait 0.3");
+    state = run("state");
+    EXPECT_FALSE(has(state["texts"], "Another tune?"));
+    EXPECT_TRUE(has(state["texts"], "Keeping this tune"));
+    EXPECT_TRUE(has(state["buttons"], "tapPlay"));
+    run("wait 5");
+    EXPECT_FALSE(has(run("state")["texts"], "Keeping this tune"));
+
+    // The back key closes a dialog too.
+    run("tap ShowYesNoDialog");
+    run("wait 0.5");
+    run("key Escape down");
+    run("key Escape up");
+    run("wait 0.3");
+    EXPECT_TRUE(has(run("state")["buttons"], "tapPlay"));
+    EXPECT_TRUE(run("state")["errors"].empty());
+}
+
+TEST_F(Popups, ToastsComeOneAfterAnotherAndStaleOnesAreDropped) {
+    run("tap ShowMessage");
+    run("wait 0.4");
+    shot("toast.png");
+    Toast* toast = Toast::instance.get().get();
+    ASSERT_NE(toast, nullptr);
+    toast->ShowMessage("too soon", 2);  // its turn comes more than two seconds later
+    run("wait 0.6");
+    toast->ShowMessage("next", 2);
+    run("wait 2.0");  // the first is gone by 2.75 s
+    json state = run("state");
+    EXPECT_FALSE(has(state["texts"], "Nice to see you!"));
+    EXPECT_FALSE(has(state["texts"], "too soon"));
+    EXPECT_TRUE(has(state["texts"], "next"));
+    run("wait 2.8");
+    EXPECT_FALSE(has(run("state")["texts"], "next"));
+}
+
+TEST_F(Popups, EveryKindOfDialogTheSceneHoldsOpensWithItsAnswers) {
+    DialogController* dialogs = DialogController::instance.get().get();
+    ASSERT_NE(dialogs, nullptr);
+    struct Case {
+        DialogType type;
+        const char* picture;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {DialogType::QuitGame, "dialog_quit.png", {"OnNoClick", "OnYesClick"}},
+        {DialogType::RateGame, "dialog_rate.png", {"OnNoClick", "OnYesClick"}},
+        {DialogType::Pause, "dialog_pause.png", {"OnOkClick"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ASSERT_NE(dialogs->ShowDialog(c.type), nullptr);
+        run("wait 0.5");
+        EXPECT_EQ(run("state")["buttons"], json(c.buttons));
+        shot(c.picture);
+        dialogs->CloseCurrentDialog();
+        run("wait 0.3");
+        EXPECT_FALSE(dialogs->IsDialogShowing());
+    }
+    OkDialog* ok = dialogs->ShowOkDialog("Success!", "Your new skin is ready in the shop.", nullptr);
+    ASSERT_NE(ok, nullptr);
+    run("wait 0.5");
+    shot("dialog_ok.png");
+    EXPECT_TRUE(run("tap OnOkClick")["ok"]);
+
+    // Long words and other scripts stay inside the panel.
+    dialogs->ShowYesNoDialog("هل تريد المغادرة؟", "سيبقى ثعبانك في انتظارك حتى تعود إلى اللعبة مرة أخرى.",
+                             nullptr, nullptr);
+    run("wait 0.5");
+    shot("dialog_arabic.png");
+    dialogs->CloseCurrentDialog();
+    run("wait 0.3");
+    dialogs->ShowYesNoDialog("要换一首曲子吗？", "音乐会换成随机挑选的一首曲子。", nullptr, nullptr);
+    StatusLine::info(
+        "连接服务器中，请稍后再试。这是一条很长的状态消息，用来检查它会在第五十个字符处被截断而不会把字符切开"
+        "。");
+    run("wait 0.5");
+    shot("dialog_chinese.png");
+    EXPECT_TRUE(run("state")["errors"].empty());
+}
+
+TEST_F(Popups, OpeningADialogMayBringAnInterstitialButThePauseNeverDoes) {
+    start(app::AdvertMode::House);
+    DialogController* dialogs = DialogController::instance.get().get();
+    ASSERT_NE(dialogs, nullptr);
+    auto advertUp = [&] { return has(run("state")["buttons"], "closeAdvert"); };
+    for (int i = 0; i < 4; ++i) {
+        dialogs->ShowDialog(DialogType::Pause);
+        run("wait 0.5");
+        EXPECT_FALSE(advertUp());
+        dialogs->CloseCurrentDialog();
+        run("wait 11");  // longer than the pause between interstitials
+    }
+    bool shown = false;
+    for (int i = 0; i < 4 && !shown; ++i) {
+        dialogs->ShowDialog(DialogType::RateGame);
+        run("wait 0.5");
+        shown = advertUp();
+        if (shown) break;
+        dialogs->CloseCurrentDialog();
+        run("wait 11");
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(run("tap closeAdvert")["ok"]);
+}
+
+}  // namespace
