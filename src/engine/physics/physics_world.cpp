@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/ray_hits.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/physics/world_query.hpp"
 
@@ -248,30 +249,14 @@ void PhysicsWorld::castRay(const glm::vec3& origin, const glm::vec3& direction, 
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, const QueryFilter& filter) {
-    std::optional<RaycastHit> best;
-    std::uint64_t bestOrder = 0;
-    castRay(origin, direction, maxDistance, filter, [&](const RaycastHit& h, std::uint64_t order) {
-        if (!best || h.distance < best->distance || (h.distance == best->distance && order < bestOrder)) {
-            best = h;
-            bestOrder = order;
-        }
-    });
-    return best;
+    return nearestHit<RaycastHit>(
+        [&](auto&& visit) { castRay(origin, direction, maxDistance, filter, visit); });
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, const QueryFilter& filter) {
-    std::vector<std::pair<RaycastHit, std::uint64_t>> hits;
-    castRay(origin, direction, maxDistance, filter,
-            [&](const RaycastHit& h, std::uint64_t order) { hits.emplace_back(h, order); });
-    std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
-        return x.first.distance != y.first.distance ? x.first.distance < y.first.distance
-                                                    : x.second < y.second;
-    });
-    std::vector<RaycastHit> out;
-    out.reserve(hits.size());
-    for (auto& h : hits) out.push_back(h.first);
-    return out;
+    return hitsNearestFirst<RaycastHit>(
+        [&](auto&& visit) { castRay(origin, direction, maxDistance, filter, visit); });
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(const glm::vec3& center, float radius,

@@ -3,6 +3,7 @@
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/collision_2d.hpp"
+#include "engine/physics/ray_hits.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/physics/world_query.hpp"
 
@@ -308,30 +309,14 @@ void PhysicsWorld2D::castRay(const glm::vec2& origin, const glm::vec2& direction
 
 std::optional<RaycastHit2D> PhysicsWorld2D::raycast(const glm::vec2& origin, const glm::vec2& direction,
                                                     float distance, const QueryFilter& filter) {
-    std::optional<RaycastHit2D> best;
-    std::uint64_t bestOrder = 0;
-    castRay(origin, direction, distance, filter, [&](const RaycastHit2D& h, std::uint64_t order) {
-        if (!best || h.distance < best->distance || (h.distance == best->distance && order < bestOrder)) {
-            best = h;
-            bestOrder = order;
-        }
-    });
-    return best;
+    return nearestHit<RaycastHit2D>(
+        [&](auto&& visit) { castRay(origin, direction, distance, filter, visit); });
 }
 
 std::vector<RaycastHit2D> PhysicsWorld2D::raycastAll(const glm::vec2& origin, const glm::vec2& direction,
                                                      float distance, const QueryFilter& filter) {
-    std::vector<std::pair<RaycastHit2D, std::uint64_t>> hits;
-    castRay(origin, direction, distance, filter,
-            [&](const RaycastHit2D& h, std::uint64_t order) { hits.emplace_back(h, order); });
-    std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) {
-        return x.first.distance != y.first.distance ? x.first.distance < y.first.distance
-                                                    : x.second < y.second;
-    });
-    std::vector<RaycastHit2D> out;
-    out.reserve(hits.size());
-    for (auto& h : hits) out.push_back(h.first);
-    return out;
+    return hitsNearestFirst<RaycastHit2D>(
+        [&](auto&& visit) { castRay(origin, direction, distance, filter, visit); });
 }
 
 template <class Visit>
