@@ -1,5 +1,6 @@
 #include "scenes/scenes.hpp"
 
+#include "scenes/fight_parts.hpp"
 #include "scenes/main_scene.hpp"
 
 #include "engine/scene/runtime.hpp"
@@ -16,6 +17,9 @@ engine::Orientation orientationOf(std::string_view sceneName) {
     return engine::Orientation::Portrait;
 }
 
-void registerAll(engine::Runtime& runtime) { runtime.registerScene("main", buildMainScene); }
+void registerAll(engine::Runtime& runtime) {
+    runtime.registerScene("main", buildMainScene);
+    runtime.registerScene("fight", buildFightScene);
+}
 
 }  // namespace scenes

@@ -1,0 +1,7 @@
+#include "scenes/fight_parts.hpp"
+
+namespace scenes {
+
+void buildFightHud(engine::Scene&) {}
+
+}  // namespace scenes

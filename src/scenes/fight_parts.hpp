@@ -1,0 +1,18 @@
+// The "fight" scene is built in three layers, each in a file of its own: the world the snakes play
+// in (floor, walls, food, snake templates), the match manager with its HUD, and the view (camera,
+// loading spinner, hints). The scene's builder calls them in that order.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+void buildFightScene(engine::Scene& scene);
+
+void buildFightWorld(engine::Scene& scene);
+void buildFightHud(engine::Scene& scene);
+void buildFightView(engine::Scene& scene);
+
+}  // namespace scenes

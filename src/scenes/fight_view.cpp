@@ -1,0 +1,7 @@
+#include "scenes/fight_parts.hpp"
+
+namespace scenes {
+
+void buildFightView(engine::Scene&) {}
+
+}  // namespace scenes

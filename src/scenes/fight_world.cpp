@@ -1,0 +1,7 @@
+#include "scenes/fight_parts.hpp"
+
+namespace scenes {
+
+void buildFightWorld(engine::Scene&) {}
+
+}  // namespace scenes
