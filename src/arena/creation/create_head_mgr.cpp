@@ -16,6 +16,7 @@
 #include "engine/core/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "engine/scene/runtime.hpp"
 #include "shell/services/skin_config_data.hpp"
 
 using engine::GameObject;
@@ -43,13 +44,18 @@ void fitSkin(GameObject& snake, const std::string& skin) {
 }  // namespace
 
 void CreateHeadMgr::start() {
+    // The view is built after the world; its camera is found here when nobody set it.
+    if (!cameraObject)
+        if (auto* follow = engine::Runtime::current().findComponent<CameraFollow>())
+            cameraObject = engine::Ref<GameObject>(follow->gameObject());
     SceneMgr::GetInstance().createHeadMgrObj = engine::Ref<GameObject>(gameObject());
     SceneMgr::GetInstance().reqCreatePvePlayer();
 }
 
 GameObject* CreateHeadMgr::cloneSnake(const std::string& skin, glm::vec2 at) const {
     GameObject* prefab = nullptr;
-    if (skinConfigData* catalogue = skinConfigData::instance.get().get()) prefab = catalogue->getUserPrefab(skin);
+    if (skinConfigData* catalogue = skinConfigData::instance.get().get())
+        prefab = catalogue->getUserPrefab(skin);
     if (!prefab) prefab = defaultSkinPrefab.get();
     GameObject* snake = prefab ? prefab->find("headAll") : nullptr;
     if (!snake) {
@@ -67,7 +73,8 @@ GameObject* CreateHeadMgr::pveCreateHead(bool bRoyaleFlag) {
     if (!snake) return nullptr;
 
     if (GameObject* camera = cameraObject.get())
-        if (auto* follow = camera->getComponent<CameraFollow>()) follow->headAll = engine::Ref<GameObject>(snake);
+        if (auto* follow = camera->getComponent<CameraFollow>())
+            follow->headAll = engine::Ref<GameObject>(snake);
     FightManager::playerHeadAll = engine::Ref<GameObject>(snake);
 
     GameObject* headObject = snake->find("head");
@@ -80,25 +87,29 @@ GameObject* CreateHeadMgr::pveCreateHead(bool bRoyaleFlag) {
         snake->addComponent<CommonEnemyAI>();
         if (EnemySpawn* spawner = EnemySpawn::_instance.get().get())
             if (GameObject* detect = spawner->commonEnemyAIRemoteDetectPrefab.get()) {
-                GameObject& d = engine::instantiate(*detect, snake->transform().position(), glm::quat(1, 0, 0, 0));
+                GameObject& d =
+                    engine::instantiate(*detect, snake->transform().position(), glm::quat(1, 0, 0, 0));
                 d.setParent(snake);
                 d.transform().setLocalPosition({0, 0, 0});
             }
-        if (auto* sphere = snake->getComponent<engine::SphereCollider>()) sphere->setRadius(kCommonBrainRadius);
+        if (auto* sphere = snake->getComponent<engine::SphereCollider>())
+            sphere->setRadius(kCommonBrainRadius);
     }
     if (auto* body = headObject->getComponent<BodyManager>())
         body->add_body_len(snake, GameConfig::playerPveInitBodyLen);
     return snake;
 }
 
-GameObject* CreateHeadMgr::pvpCreateHead(int entityId, const std::string& skinName, const std::string& headName,
-                                         bool isPlayer, int iBodyLen, float vPos_x, float vPos_y) {
+GameObject* CreateHeadMgr::pvpCreateHead(int entityId, const std::string& skinName,
+                                         const std::string& headName, bool isPlayer, int iBodyLen,
+                                         float vPos_x, float vPos_y) {
     const std::string skin = skinOrRed(skinName);
     GameObject* snake = cloneSnake(skin, {vPos_x, vPos_y});
     if (!snake) return nullptr;
     if (isPlayer) {
         if (GameObject* camera = cameraObject.get())
-            if (auto* follow = camera->getComponent<CameraFollow>()) follow->headAll = engine::Ref<GameObject>(snake);
+            if (auto* follow = camera->getComponent<CameraFollow>())
+                follow->headAll = engine::Ref<GameObject>(snake);
         FightManager::playerHeadAll = engine::Ref<GameObject>(snake);
     }
     GameObject* headObject = snake->find("head");
@@ -115,6 +126,6 @@ GameObject* CreateHeadMgr::pvpCreateHead(int entityId, const std::string& skinNa
         body->add_body_len(snake, iBodyLen);
         body->check_update_body(snake);
     }
-    if (FightManager* match = FightManager::_instance.get().get()) match->update_snake_rank(snake);
+    if (FightManager* match = FightManager::_instance.get().get()) match->update_snake_rank(*snake);
     return snake;
 }

@@ -23,7 +23,7 @@ bool blank(const std::string& s) {
 
 }  // namespace
 
-void HeadName::start() { SceneMgr::GetInstance().initHeadName(&gameObject()); }
+void HeadName::start() { SceneMgr::GetInstance().initHeadName(gameObject()); }
 
 void HeadName::show() {
     if (auto* label = getComponent<engine::TextMesh>()) label->text = cName;
@@ -47,9 +47,11 @@ void HeadName::setPvpName(const std::string& pvpName) {
 
 std::string HeadName::getEnemyName() const {
     const std::vector<std::string>& server = GameSaveData::arrEnemyNameData.get();
-    const std::vector<std::string>& table = server.size() > kFewServerNames ? server : GameConfig::EnemyNameList();
+    const std::vector<std::string>& table =
+        server.size() > kFewServerNames ? server : GameConfig::EnemyNameList();
     if (table.empty()) return GameConfig::getRandEnemyName();
-    const std::string& pick = table[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(table.size())))];
+    const std::string& pick =
+        table[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(table.size())))];
     const auto& used = FightManager::arrUsedEnemyName.get();
     if (std::find(used.begin(), used.end(), pick) != used.end() || pick == "default" || blank(pick))
         return GameConfig::getRandEnemyName();

@@ -1,7 +1,7 @@
 #include "arena/food/food_spawn.hpp"
 
 #include "arena/food/pull_food.hpp"
-#include "arena/match/fight_manager.hpp"
+#include "arena/scene_mgr.hpp"
 #include "config/game_config.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -20,18 +20,14 @@ constexpr float kEdgeMargin = 0.4f;
 void showLook(GameObject& food, const std::vector<std::string>& looks) {
     if (looks.empty()) return;
     auto* sprite = food.getComponentInChildren<engine::SpriteRenderer>(true);
-    if (sprite) sprite->sprite = looks[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(looks.size())))];
+    if (sprite)
+        sprite->sprite =
+            looks[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(looks.size())))];
 }
 
 }  // namespace
 
-int FoodSpawn::normalFoodNum() {
-    switch (FightManager::mode) {
-        case GameConfig::pvpFreeMode: return GameConfig::pvpNormalFoodNum;
-        case GameConfig::pveRoyaleMode: return GameConfig::pveRoyaleNormalFoodNum;
-        default: return GameConfig::pveNormalFoodNum;
-    }
-}
+int FoodSpawn::normalFoodNum() { return SceneMgr::get_normal_food_num(); }
 
 void FoodSpawn::start() {
     _instance = engine::Ref<FoodSpawn>(this);
@@ -90,7 +86,8 @@ void FoodSpawn::create_food_pos(GameObject* segment, int) {
 
 std::string FoodSpawn::get_random_lingshi_sprite() const {
     if (arrLingShiFood.empty()) return {};
-    return arrLingShiFood[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(arrLingShiFood.size())))];
+    return arrLingShiFood[static_cast<std::size_t>(
+        engine::Random::range(0, static_cast<int>(arrLingShiFood.size())))];
 }
 
 void FoodSpawn::add_move_food(GameObject& food, GameObject& targetObj, float endTime) {

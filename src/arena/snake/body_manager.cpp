@@ -131,13 +131,14 @@ void BodyManager::createBody(GameObject* root) {
     part->num = i;
     part->headObj = root;
     if (GameObject* bg = segment.find("bodybg"))
-        if (auto* sprite = bg->getComponent<engine::SpriteRenderer>()) sprite->sortingOrder = kFrontSortingOrder - i;
+        if (auto* sprite = bg->getComponent<engine::SpriteRenderer>())
+            sprite->sortingOrder = kFrontSortingOrder - i;
     bodyList.emplace_back(segment);
     lastBody = segment;
 
     if (gameObject().compareTag(tags::player)) {
         segment.dontDestroyOnLoad();
-        if (FightManager* match = FightManager::_instance.get().get()) match->add_unload_body(&segment);
+        FightManager::add_unload_body(segment);
     }
 }
 
@@ -171,7 +172,8 @@ void BodyManager::manager_move_opt_body() {
     const glm::vec2 p(t.position());
     const glm::vec2 u(t.up());
     const float dt = engine::Time::fixedDeltaTime();
-    if (script && script->speed > 1.5f * GameConfig::speed) arrPath.push_front({p - u * GameConfig::speed * dt, u});
+    if (script && script->speed > 1.5f * GameConfig::speed)
+        arrPath.push_front({p - u * GameConfig::speed * dt, u});
     arrPath.push_front({p, u});
 
     // Segments beyond the first twenty take their heading from the path only now and then on long
@@ -190,8 +192,8 @@ void BodyManager::manager_move_opt_body() {
         const int ji = static_cast<int>(j);
         const std::size_t at =
             ji <= 120 ? static_cast<std::size_t>(d * ji)
-                      : static_cast<std::size_t>(static_cast<int>(fLastBodyScale * static_cast<float>((ji - 120) * d)) +
-                                                 120 * d);
+                      : static_cast<std::size_t>(
+                            static_cast<int>(fLastBodyScale * static_cast<float>((ji - 120) * d)) + 120 * d);
         if (at >= samples) break;
         walked = at;
         GameObject* segment = bodyList[j].get();

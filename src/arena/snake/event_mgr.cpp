@@ -257,7 +257,7 @@ void EventMgr::checkPvpCalKillSoundByBody(body& segment) {
 void EventMgr::checkPvpCalKillSoundByHead(GameObject& colHead) { reportPvpKill(colHead); }
 
 void EventMgr::playerGameOver() {
-    if (pvp() && compareTag(tags::player)) Net::Event::fireIn("playerGameOver", {});
+    if (pvp() && compareTag(tags::player)) Net::Event::fireIn("playerGameOver", std::vector<Net::Value>{});
 }
 
 void EventMgr::playerPvpDie() {
@@ -269,7 +269,7 @@ void EventMgr::setPlayerLen(int iBodyLen) {
     if (!bodyManager) return;
     if (!compareTag(tags::player)) bodyManager->bodyLen = iBodyLen;
     bodyManager->check_update_body(&root());
-    if (FightManager* m = match()) m->update_snake_rank(&root());
+    if (FightManager* m = match()) m->update_snake_rank(root());
 }
 
 void EventMgr::setPlayerName(const std::string& headName) {

@@ -38,7 +38,7 @@ void head::start() {
     if (!GameConfig::_instance.get()) engine::Log::info("singlton failed");
 
     if (compareTag(tags::player) || compareTag(tags::otherPlayer)) {
-        if (FightManager* match = FightManager::_instance.get().get()) match->addSnake(&root());
+        if (FightManager* match = FightManager::_instance.get().get()) match->addSnake(root());
         source = getComponent<engine::AudioSource>();
         if (source) source->setClip(enemyDieMusic);
     }
@@ -56,7 +56,7 @@ void head::start() {
         copy.transform().setLocalPosition({0, 0, 0});
     }
     runStep = FightManager::mode == GameConfig::pveRoyaleMode ? GameConfig::runBloodIntervalForRoyale
-                                                               : GameConfig::runBloodInterval;
+                                                              : GameConfig::runBloodInterval;
 }
 
 void head::fixedUpdate() {

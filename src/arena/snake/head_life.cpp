@@ -45,7 +45,7 @@ void head::die() {
     isDie = true;
     GameObject* snake = gameObject().parent();
     if (!snake) return;
-    if (EnemySpawn* spawner = EnemySpawn::_instance.get().get()) spawner->del_a_enemy(snake);
+    if (EnemySpawn* spawner = EnemySpawn::_instance.get().get()) spawner->del_a_enemy(*snake);
     if (!bodyManager) {
         engine::Log::info("not find bodyManager name: " + snake->name());
         return;

@@ -118,7 +118,8 @@ void InputMgr::setPlayerPosition() {
 
 void InputMgr::setPlayerLen(GameObject*, int iBodyLen) {
     if (online()) {
-        if (compareTag(tags::player)) Net::Event::fireIn("updatePlayerLen", {static_cast<std::int32_t>(iBodyLen)});
+        if (compareTag(tags::player))
+            Net::Event::fireIn("updatePlayerLen", {static_cast<std::int32_t>(iBodyLen)});
         return;
     }
     if (EventMgr* rules = getComponent<EventMgr>()) rules->setPlayerLen(iBodyLen);
