@@ -48,12 +48,12 @@ struct LengthRecords {
 };
 
 const LengthRecords* recordsOf(int mode) {
-    static const LengthRecords classic{GameSaveData::maxClassicKill, GameSaveData::maxClassicLength, "classicKill",
-                                       "classicLength", GameConfig::classicMode};
+    static const LengthRecords classic{GameSaveData::maxClassicKill, GameSaveData::maxClassicLength,
+                                       "classicKill", "classicLength", GameConfig::classicMode};
     static const LengthRecords limit{GameSaveData::maxLimitKill, GameSaveData::maxLimitLength, "limitKill",
                                      "limitLength", GameConfig::limitMode};
-    static const LengthRecords pvp{GameSaveData::maxPvpFreeKill, GameSaveData::maxPvpFreeLength, "pvpFreeKill",
-                                   "pvpFreeLength", -1};
+    static const LengthRecords pvp{GameSaveData::maxPvpFreeKill, GameSaveData::maxPvpFreeLength,
+                                   "pvpFreeKill", "pvpFreeLength", -1};
     switch (mode) {
         case GameConfig::classicMode: return &classic;
         case GameConfig::limitMode: return &limit;
@@ -141,7 +141,8 @@ void GameOver::sendRecords(int length, int kills) {
         setText(maxLengthLabel, std::to_string(r->maxLength.get()));
         sendRecord(r->lengthKey, length);
         if (r->skillMode >= 0)
-            if (NewbeeControl* skill = NewbeeControl::_instance->get()) skill->addPlayerScore(r->skillMode, length);
+            if (NewbeeControl* skill = NewbeeControl::_instance->get())
+                skill->addPlayerScore(r->skillMode, length);
     } else if (mode == GameConfig::pveRoyaleMode) {
         const int rank = FightManager::royaleRank;
         sendRecord("pveRoyaleModeRank", rank);
@@ -209,8 +210,8 @@ void GameOver::update() {
 
 void GameOver::openPanel(const ObjRef& panel) {
     setActive(allRewardObj, true);
-    for (const ObjRef* p : {&videoRewardObj, &luckRewardObj, &commentObj, &newbeeObj, &chapingObj, &luckRubyLibaoObj,
-                            &FreeVideoRuby3Obj})
+    for (const ObjRef* p : {&videoRewardObj, &luckRewardObj, &commentObj, &newbeeObj, &chapingObj,
+                            &luckRubyLibaoObj, &FreeVideoRuby3Obj})
         setActive(*p, p->get() == panel.get());
 }
 
@@ -220,8 +221,8 @@ bool GameOver::overlayShown() const {
 }
 
 void GameOver::closeRewardDlg() {
-    for (const ObjRef* p :
-         {&allRewardObj, &videoRewardObj, &luckRewardObj, &commentObj, &newbeeObj, &chapingObj, &justLoadingAdObj})
+    for (const ObjRef* p : {&allRewardObj, &videoRewardObj, &luckRewardObj, &commentObj, &newbeeObj,
+                            &chapingObj, &justLoadingAdObj})
         setActive(*p, false);
 }
 
@@ -234,10 +235,10 @@ bool GameOver::checkMentionComment() {
     if (fLastMentionCommentTime > 0) return false;
     if (AdmobDlg::iAllGameCnt < GameConfig::canCommentMinGameCnt) return false;
     const int mode = FightManager::mode;
-    const bool royaleWin =
-        mode == GameConfig::pveRoyaleMode && FightManager::royaleRank <= GameConfig::iMinCommentPveRoyaleModeRank;
-    const bool longClassic =
-        mode == GameConfig::classicMode && FightManager::playerLength >= GameConfig::iMinCommentClassicModeLength;
+    const bool royaleWin = mode == GameConfig::pveRoyaleMode &&
+                           FightManager::royaleRank <= GameConfig::iMinCommentPveRoyaleModeRank;
+    const bool longClassic = mode == GameConfig::classicMode &&
+                             FightManager::playerLength >= GameConfig::iMinCommentClassicModeLength;
     if (!royaleWin && !longClassic) return false;
     fLastMentionCommentTime = engine::Time::time();
     showCommentObj();
@@ -276,8 +277,8 @@ void GameOver::delayCloseJustLoadingAdObj() { setActive(justLoadingAdObj, false)
 
 void GameOver::showChapingObj() {
     setActive(allRewardObj, true);
-    for (const ObjRef* p : {&videoRewardObj, &luckRewardObj, &commentObj, &newbeeObj, &luckRubyLibaoObj,
-                            &FreeVideoRuby3Obj})
+    for (const ObjRef* p :
+         {&videoRewardObj, &luckRewardObj, &commentObj, &newbeeObj, &luckRubyLibaoObj, &FreeVideoRuby3Obj})
         setActive(*p, false);
     setActive(loadingAdObj, true);
     setActive(closeChapingRewardBtn, false);

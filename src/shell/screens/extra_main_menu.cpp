@@ -23,7 +23,9 @@ namespace {
 constexpr int kRubies = 2;
 
 // Rubies are kept as a float balance and shown as whole ones.
-std::string wholeRubies() { return std::to_string(static_cast<long long>(CurrencyController::GetBalance(kRubies))); }
+std::string wholeRubies() {
+    return std::to_string(static_cast<long long>(CurrencyController::GetBalance(kRubies)));
+}
 
 engine::Routine startAfter(float seconds) {
     co_await engine::WaitSeconds{seconds};
@@ -52,7 +54,8 @@ void ExtraMainMenu::update() {
 }
 
 void ExtraMainMenu::refreshBalances() {
-    if (engine::Label* gold = GoldNumLabel.get()) gold->setText(std::to_string(GameSaveData::goldMoney.get()));
+    if (engine::Label* gold = GoldNumLabel.get())
+        gold->setText(std::to_string(GameSaveData::goldMoney.get()));
     if (engine::Label* ruby = RubyNumLabel.get()) ruby->setText(wholeRubies());
 }
 
@@ -70,7 +73,8 @@ void ExtraMainMenu::checkCommentButton() {
     if (!button) return;
     const bool shown = AdmobDlg::iAllGameCnt >= GameConfig::canCommentMinGameCnt;
     button->setActive(shown);
-    if (engine::GameObject* dot = MentionCommentRedObj.get()) dot->setActive(shown && GameSaveData::iClickComment <= 0);
+    if (engine::GameObject* dot = MentionCommentRedObj.get())
+        dot->setActive(shown && GameSaveData::iClickComment <= 0);
 }
 
 bool ExtraMainMenu::canEnterGame() const {
