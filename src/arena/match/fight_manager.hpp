@@ -155,6 +155,7 @@ private:
     void hideExpiredMessages();
     void handOverRelivePanel();
     void add_last_snake_rank(engine::GameObject& snake);
+    int lengthAtRank(std::size_t k) const;
     bool playVoice(const ClipRef& clip, const std::string& term);
     bool playFirstBlood(int iAllKill);
     bool playSeriesVoice(int iContinueKill);
