@@ -11,6 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/runtime.hpp"
@@ -78,6 +79,7 @@ bool App::start(const Options& options, std::string* error) {
     }
 
     runtime_ = std::make_unique<engine::Runtime>();
+    physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     storage_->attach(*runtime_);
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
     ui_->setMeasurer(&screen_->painter());
@@ -116,6 +118,7 @@ App::~App() {
     GoogleFirebase::plugIn(nullptr);
     adverts_.reset();
     analytics_.reset();
+    physics_.reset();
     runtime_.reset();
     audio_.reset();
     if (storage_) storage_->writeAll();
