@@ -2,6 +2,7 @@
 
 #include "app/floor_links.hpp"
 
+#include "arena/scene_mgr.hpp"
 #include "config/game_config.hpp"
 #include "config/player_prefs.hpp"
 #include "config/utils.hpp"
@@ -93,6 +94,11 @@ bool App::start(const Options& options, std::string* error) {
     analytics_ = std::make_unique<standins::LogAnalytics>();
     GoogleFirebase::plugIn(analytics_.get());
 
+    // The mode manager turns the screen before a load, and back when a start is refused.
+    SceneMgr::setOrientation = [screen = screen_.get()](engine::Orientation o) {
+        screen->setOrientation(o);
+        engine::Input::setScreenSize(screen->logicalSize());
+    };
     runtime_->onSceneLoaded = [screen = screen_.get()](engine::Scene& scene) {
         screen->setOrientation(scenes::orientationOf(scene.name()));
         engine::Input::setScreenSize(screen->logicalSize());
