@@ -70,7 +70,8 @@ struct LongSnakeMatch {
 
         engine::GameObject* skin = skinConfigData::instance->get()->getUserPrefab("red");
         for (int i = 0; i < kSnakes; ++i) {
-            const glm::vec3 at(-7.5f + 5.0f * static_cast<float>(i % 4), -7.5f + 5.0f * static_cast<float>(i / 4), 0);
+            const glm::vec3 at(-7.5f + 5.0f * static_cast<float>(i % 4),
+                               -7.5f + 5.0f * static_cast<float>(i / 4), 0);
             auto& root = engine::instantiate(*skin->find("headAll"), at, glm::quat(1, 0, 0, 0));
             auto* headObject = root.find("head");
             headObject->setTag(i == 0 ? "Player" : "enemy");
@@ -108,7 +109,8 @@ void BM_ClassicStepWithFourteenLongSnakes(benchmark::State& state) {
         worst = std::max(worst, allocations.load(std::memory_order_relaxed) - before);
     }
     state.counters["allocations_per_step_max"] = static_cast<double>(worst);
-    state.counters["segments"] = static_cast<double>(engine::Runtime::current().findObjectsWithTag("body").size());
+    state.counters["segments"] =
+        static_cast<double>(engine::Runtime::current().findObjectsWithTag("body").size());
     if (worst != 0) state.SkipWithError("a step in which nothing was made allocated");
 }
 BENCHMARK(BM_ClassicStepWithFourteenLongSnakes)->Unit(benchmark::kMillisecond)->MinTime(3);
