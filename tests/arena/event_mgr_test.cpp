@@ -42,8 +42,8 @@ TEST_F(SnakeWorld, KillsWithinAMinuteMakeAStreak) {
     auto killer = make("Player", {-4, 0});
     FightManager::bPlayerStopMoveFlag = true;
     for (float gap : {0.0f, 59.9f, 60.5f}) {
-        auto victim = make("enemy", {4, 0});
         if (gap > 0) seconds(gap);
+        auto victim = make("enemy", {4, 0});
         victim.rules->pveCalKillSoundByHead(*killer.headObject);
         engine::destroy(*victim.root);
         frames(1);
