@@ -56,6 +56,7 @@ TEST_F(SnakeWorld, RocksKillBotsAndEndThePlayersMatchEvenUnderTheShield) {
     auto bot = make("enemy", {GameConfig::maxX - 0.2f, 0});
     bot.input->setDirection({1, 0});
     auto player = make("Player", {0, GameConfig::maxY - 0.2f});
+    player.controller->notDieEndTime = 1e9f;  // under the shield all along
     steps(8);
     EXPECT_TRUE(bot.dead());
     EXPECT_TRUE(player.controller->inNotDieTime());
