@@ -40,6 +40,24 @@ Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec
     l.gameObject().getComponent<RectTransform>()->stretch(kPillSize.y + 4, 4, 14, 4);
     return Ref<Label>(l);
 }
+// The limit clock's pill is the label's own object, so that hiding the label hides the pill.
+Ref<Label> clockPill(GameObject& canvas) {
+    constexpr glm::vec2 size{196, kPillSize.y};
+    GameObject& p = box(canvas, "timeLabel", {0.5f, 0}, size, {0, kMargin});
+    Image& back = p.addComponent<Image>("hud/pill");
+    back.slice = kPillSlice;
+    back.raycastTarget = false;
+    Label& l = p.addComponent<Label>("05:00", 30, kHudText);
+    l.style.bold = true;
+    l.style.outline = kHudRim;
+    l.style.outlineWidth = 3;
+    GameObject& i = box(p, "icon", {0, 0.5f}, {kIconSize, kIconSize}, {10, 0});
+    Image& img = i.addComponent<Image>("hud/icon_time");
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return Ref<Label>(l);
+}
+
 }  // namespace
 
 Label& label(GameObject& parent, std::string name, std::string text, float size, HAlign align) {
@@ -66,8 +84,7 @@ void buildCounters(GameObject& canvas, FightManager& fm) {
     fm.killLabel = pill(canvas, "killLabel", "hud/icon_kill", {kMargin + kPillSize.x + 10, kMargin});
     fm.collectGoldNumLabel =
         pill(canvas, "collectGoldNumLabel", "currency/coin", {kMargin + 2 * (kPillSize.x + 10), kMargin});
-    fm.timeLabel = pill(canvas, "timeLabel", "hud/icon_time", {0, kMargin}, {0.5f, 0});
-    fm.timeLabel->setText("05:00");
+    fm.timeLabel = clockPill(canvas);
 
     // The coin that pops beside the coin count when it rises.
     GameObject* coins = canvas.find("collectGoldNumLabelPill");
