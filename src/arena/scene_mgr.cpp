@@ -1,6 +1,10 @@
 #include "arena/scene_mgr.hpp"
 
+#include "arena/creation/create_head_mgr.hpp"
+#include "arena/creation/head_name.hpp"
+#include "arena/match/fight_manager.hpp"
 #include "arena/view/loading_fight_mgr.hpp"
+#include "bots/enemy_spawn.hpp"
 #include "config/game_config.hpp"
 #include "config/game_save_data.hpp"
 #include "config/localized_terms.hpp"
@@ -59,6 +63,7 @@ void SceneMgr::refuseStart() {
 }
 
 void SceneMgr::startFight(int mode) {
+    FightManager::mode = mode;
     engine::Log::infof("enter mode: {}", mode);
     if (LoadingFightMgr* spinner = LoadingFightMgr::_instance->get()) spinner->beginLoad();
 

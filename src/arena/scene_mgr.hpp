@@ -19,6 +19,7 @@
 namespace Net {
 class Entity;
 }
+class CreateHeadMgr;
 
 class SceneMgr {
 public:
@@ -64,6 +65,8 @@ public:
                                  const std::string& cLoseName);
 
 private:
+    // The fight scene's snake creator, logging what is missing when it cannot be had.
+    CreateHeadMgr* creator() const;
     static bool isLoggedIn();
     static void turnScreen(engine::Orientation o);
     // A start that cannot go ahead: the spinner stops and the screen turns back to the scene

@@ -42,5 +42,6 @@ public:
 
 private:
     void takeBodyManager();
+    void telescopeZoom();
     void setScale(float scale);
 };
