@@ -1,5 +1,6 @@
 #include "app/floor_links.hpp"
 
+#include "arena/game_over/game_over.hpp"
 #include "config/currency_controller.hpp"
 #include "config/game_config.hpp"
 #include "config/localized_terms.hpp"
@@ -23,6 +24,7 @@ void linkFloors() {
     links.setCanCommentMinGameCnt = [](int v) { GameConfig::canCommentMinGameCnt = v; };
     links.setMinCommentClassicModeLength = [](int v) { GameConfig::iMinCommentClassicModeLength = v; };
     links.setMinCommentPveRoyaleModeRank = [](int v) { GameConfig::iMinCommentPveRoyaleModeRank = v; };
+    links.tripledRewardExtra = [] { return GameOver::iVideoRewardGoldBaseCnt * (GameOver::iDoubleCnt - 1); };
     links.creditBalance = [](int index, float value) { CurrencyController::CreditBalance(index, value); };
 
     links.info = [](const std::string& text) { StatusLine::info(text); };
