@@ -104,7 +104,8 @@ TEST_F(ModeStart, OnlinePlayAndChatWaitForALogIn) {
 }
 
 TEST_F(ModeStart, ScreensTurnByTheirNames) {
-    for (auto [name, o] : {std::pair{"gameOver", Orientation::Landscape}, {"shop", Orientation::Landscape},
+    for (auto [name, o] : {std::pair{"gameOver", Orientation::Landscape},
+                           {"shop", Orientation::Landscape},
                            {"main", Orientation::Portrait}}) {
         SceneMgr::GetInstance().enterScene(name);
         EXPECT_EQ(sceneAfterLoad(), name);
