@@ -53,8 +53,9 @@ engine::GameObject* SceneMgr::onCreatePvpPlayer(const Net::Entity& avatar) {
         case GameConfig::pveRoyaleMode: mgr->pveCreateHead(true); return nullptr;
         case GameConfig::pvpFreeMode: {
             const glm::vec3 at = avatar.position();
-            return mgr->pvpCreateHead(avatar.id, textProperty(avatar, "useSkin"), textProperty(avatar, "name"),
-                                      avatar.isPlayer(), intProperty(avatar, "bodyLen"), at.x, at.y);
+            return mgr->pvpCreateHead(avatar.id, textProperty(avatar, "useSkin"),
+                                      textProperty(avatar, "name"), avatar.isPlayer(),
+                                      intProperty(avatar, "bodyLen"), at.x, at.y);
         }
         default: return nullptr;
     }

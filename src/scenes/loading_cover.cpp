@@ -13,7 +13,7 @@ namespace scenes {
 using namespace engine;
 
 namespace {
-constexpr Color kCover = rgba(0x101722e6);
+constexpr Color kCover = theme::kFader;
 constexpr float kSpinnerSize = 128;
 }  // namespace
 

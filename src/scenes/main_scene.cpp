@@ -164,6 +164,7 @@ GameObject& newbeePanel(GameObject& canvas, ExtraMainMenu& menu) {
         theme::button(card, "clickGetNewbeeRewardBtn", LocalizedTerms::OK(), theme::ButtonKind::Go);
     theme::place(take.gameObject(), {0.5f, 1}, theme::kButtonSize, {0, -80});
     take.onClick.add(menu, [&menu] { menu.clickGetNewbeeRewardBtn(); });
+    layer.setActive(false);
     return layer;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/scenes.hpp"
 
 #include "scenes/fight_parts.hpp"
+#include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
 
 #include "arena/scene_mgr.hpp"
@@ -13,6 +14,7 @@ engine::Orientation orientationOf(std::string_view sceneName) { return SceneMgr:
 void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("main", buildMainScene);
     runtime.registerScene("fight", buildFightScene);
+    runtime.registerScene("gameOver", buildGameOverScene);
 }
 
 }  // namespace scenes

@@ -8,7 +8,11 @@ void LoadingFightMgr::onDestroy() {
     if (_instance->get() == this) _instance = engine::Ref<LoadingFightMgr>();
 }
 
-void LoadingFightMgr::beginLoad() { bLoad = true; }
+void LoadingFightMgr::beginLoad() {
+    bLoad = true;
+    // Up at once, not a frame later, so the screen never shows half turned.
+    if (engine::GameObject* sprite = loadingSprite.get()) sprite->setActive(true);
+}
 
 void LoadingFightMgr::endLoad() {
     bLoad = false;

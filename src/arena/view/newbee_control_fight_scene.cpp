@@ -12,10 +12,17 @@ void NewbeeControlFightScene::show(const engine::Ref<engine::GameObject>& hint, 
     if (engine::GameObject* o = hint.get()) o->setActive(visible);
 }
 
+bool NewbeeControlFightScene::itemButtonShown() const {
+    const engine::GameObject* hint = UseItemShouShiObj.get();
+    const engine::GameObject* control = hint ? hint->parent() : nullptr;
+    return hint && (!control || control->activeInHierarchy());
+}
+
 void NewbeeControlFightScene::start() {
     show(UseItemShouShiObj, false);
     show(SpeedUpShouShiObj, false);
-    if (GameSaveData::bUseItemFlag >= kItemPressesToLearn) {
+    // Where the mode has no item button to learn, the run button's hint comes at once.
+    if (GameSaveData::bUseItemFlag >= kItemPressesToLearn || !itemButtonShown()) {
         if (GameSaveData::bSpeedUpFlag <= 0) show(SpeedUpShouShiObj, true);
     } else {
         show(UseItemShouShiObj, true);

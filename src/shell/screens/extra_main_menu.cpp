@@ -1,6 +1,7 @@
 #include "shell/screens/extra_main_menu.hpp"
 
 #include "arena/scene_mgr.hpp"
+#include "arena/view/loading_fight_mgr.hpp"
 #include "config/currency_controller.hpp"
 #include "config/game_config.hpp"
 #include "config/game_save_data.hpp"
@@ -83,6 +84,8 @@ bool ExtraMainMenu::canEnterGame() const {
 }
 
 void ExtraMainMenu::enterHengpingMode(int iMode) {
+    // The cover goes up with the turn, so the portrait menu is never seen lying on its side.
+    if (LoadingFightMgr* spinner = LoadingFightMgr::_instance->get()) spinner->beginLoad();
     if (const auto& turn = SceneMgr::setOrientation.get()) turn(engine::Orientation::Landscape);
     iDelayEnterMode = iMode;
     startRoutine(startAfter(kLandscapeDelay));
