@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -50,7 +51,7 @@ constexpr int kLength = 10000;
 struct LongSnakeMatch {
     std::unique_ptr<engine::Runtime> rt;
     std::unique_ptr<engine::PhysicsWorld> physics;
-    std::vector<InputMgr*> inputs;
+    std::vector<engine::Ref<InputMgr>> inputs;
 
     LongSnakeMatch() {
         engine::Log::setEcho(false);
@@ -64,20 +65,22 @@ struct LongSnakeMatch {
             scenes::buildFightWorld(s);
         });
         rt->loadSceneNow("fight");
+        rt->frame();  // the spawner takes its place at its start
         FoodSpawn& food = *FoodSpawn::_instance->get();
         food.cancelInvoke();
         for (int i = 0; i < FoodSpawn::iDelayInitTurn; ++i) food.generate_init_food();
 
         engine::GameObject* skin = skinConfigData::instance->get()->getUserPrefab("red");
         for (int i = 0; i < kSnakes; ++i) {
-            const glm::vec3 at(-7.5f + 5.0f * static_cast<float>(i % 4), -7.5f + 5.0f * static_cast<float>(i / 4), 0);
+            const glm::vec3 at(-7.5f + 5.0f * static_cast<float>(i % 4),
+                               -7.5f + 5.0f * static_cast<float>(i / 4), 0);
             auto& root = engine::instantiate(*skin->find("headAll"), at, glm::quat(1, 0, 0, 0));
             auto* headObject = root.find("head");
             headObject->setTag(i == 0 ? "Player" : "enemy");
             auto* body = headObject->getComponent<BodyManager>();
             body->setBodyPrefabList("red");
             headObject->addComponent<EventMgr>();
-            inputs.push_back(&headObject->addComponent<InputMgr>());
+            inputs.emplace_back(headObject->addComponent<InputMgr>());
             body->add_body_len(&root, kLength);
         }
         // Long enough for the scale to settle and the paths to reach the tails.
@@ -91,7 +94,9 @@ struct LongSnakeMatch {
 
     // Every snake wants to go left of where it heads, so it circles at its turn limit.
     void step() {
-        for (InputMgr* in : inputs) {
+        for (const engine::Ref<InputMgr>& ref : inputs) {
+            InputMgr* in = ref.get();
+            if (!in) continue;
             const glm::vec3 up = in->transform().up();
             in->setDirection({-up.y, up.x});
         }
@@ -108,7 +113,10 @@ void BM_ClassicStepWithFourteenLongSnakes(benchmark::State& state) {
         worst = std::max(worst, allocations.load(std::memory_order_relaxed) - before);
     }
     state.counters["allocations_per_step_max"] = static_cast<double>(worst);
-    state.counters["segments"] = static_cast<double>(engine::Runtime::current().findObjectsWithTag("body").size());
+    state.counters["snakes"] = static_cast<double>(std::count_if(
+        match.inputs.begin(), match.inputs.end(), [](const engine::Ref<InputMgr>& r) { return bool(r); }));
+    state.counters["segments"] =
+        static_cast<double>(engine::Runtime::current().findObjectsWithTag("body").size());
     if (worst != 0) state.SkipWithError("a step in which nothing was made allocated");
 }
 BENCHMARK(BM_ClassicStepWithFourteenLongSnakes)->Unit(benchmark::kMillisecond)->MinTime(3);

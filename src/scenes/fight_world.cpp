@@ -29,6 +29,7 @@ using engine::SpriteRenderer;
 constexpr float kMapHalf = GameConfig::maxX;
 constexpr float kFloorTile = 2.048f;
 constexpr float kOutsideTile = 4.096f;
+constexpr float kTileOverlap = 1.01f;
 // The ground beyond the wall reaches this far, so the camera never sees past it at the corners.
 constexpr float kOutsideHalf = 20.48f;
 
@@ -63,7 +64,8 @@ constexpr std::array<const char*, 4> kSnackLooks = {"snack/donut", "snack/candy"
 void tile(engine::Scene& scene, GameObject& parent, const char* sprite, float size, float x, float y) {
     GameObject& t = scene.create("tile", &parent);
     t.transform().setLocalPosition({x, y, 0});
-    t.addComponent<SpriteRenderer>(sprite, glm::vec2(size)).sortingOrder = kFloorOrder;
+    // A hair larger than the step between tiles, so no seam shows where two meet.
+    t.addComponent<SpriteRenderer>(sprite, glm::vec2(size * kTileOverlap)).sortingOrder = kFloorOrder;
 }
 
 void buildFloor(engine::Scene& scene) {

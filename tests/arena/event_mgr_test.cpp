@@ -42,8 +42,8 @@ TEST_F(SnakeWorld, KillsWithinAMinuteMakeAStreak) {
     auto killer = make("Player", {-4, 0});
     FightManager::bPlayerStopMoveFlag = true;
     for (float gap : {0.0f, 59.9f, 60.5f}) {
-        auto victim = make("enemy", {4, 0});
         if (gap > 0) seconds(gap);
+        auto victim = make("enemy", {4, 0});
         victim.rules->pveCalKillSoundByHead(*killer.headObject);
         engine::destroy(*victim.root);
         frames(1);
@@ -56,6 +56,7 @@ TEST_F(SnakeWorld, RocksKillBotsAndEndThePlayersMatchEvenUnderTheShield) {
     auto bot = make("enemy", {GameConfig::maxX - 0.2f, 0});
     bot.input->setDirection({1, 0});
     auto player = make("Player", {0, GameConfig::maxY - 0.2f});
+    player.controller->notDieEndTime = 1e9f;  // under the shield all along
     steps(8);
     EXPECT_TRUE(bot.dead());
     EXPECT_TRUE(player.controller->inNotDieTime());
