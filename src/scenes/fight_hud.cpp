@@ -25,14 +25,18 @@ constexpr float kIconSize = 42;
 constexpr float kRunButtonSize = 150;
 
 // A dark pill with an icon at its left and a number beside it.
-Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec2 offset, glm::vec2 anchor = {0, 0}) {
+Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec2 offset,
+                glm::vec2 anchor = {0, 0}) {
     GameObject& p = box(parent, name + "Pill", anchor, kPillSize, offset);
     Image& back = p.addComponent<Image>("hud/pill");
     back.slice = kPillSlice;
     back.raycastTarget = false;
     GameObject& i = createUiObject("icon", p);
-    i.getComponent<RectTransform>()->anchor({0, 0.5f}).setPivot({0.5f, 0.5f}).size({kIconSize, kIconSize}).at(
-        {kPillSize.y / 2 + 2, 0});
+    i.getComponent<RectTransform>()
+        ->anchor({0, 0.5f})
+        .setPivot({0.5f, 0.5f})
+        .size({kIconSize, kIconSize})
+        .at({kPillSize.y / 2 + 2, 0});
     Image& img = i.addComponent<Image>(icon);
     img.preserveAspect = true;
     img.raycastTarget = false;
@@ -77,7 +81,9 @@ GameObject& box(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec
     return o;
 }
 
-Ref<AudioClip> clip(const char* name) { return Audio::exists() ? Audio::current().clip(name) : Ref<AudioClip>(); }
+Ref<AudioClip> clip(const char* name) {
+    return Audio::exists() ? Audio::current().clip(name) : Ref<AudioClip>();
+}
 
 void buildCounters(GameObject& canvas, FightManager& fm) {
     fm.lengthLabel = pill(canvas, "lengthLabel", "hud/icon_length", {kMargin, kMargin});

@@ -29,10 +29,17 @@ void buildMessages(GameObject& canvas, FightManager& fm) {
 
     GameObject& names = box(banner, "names", {0.5f, 1}, {kBannerSize.x - 40, 46}, {0, -10});
     Label& win = label(names, "winNameLabel", "", 24, HAlign::Right);
-    win.gameObject().getComponent<RectTransform>()->anchors({0, 0}, {0, 1}).setPivot({0, 0.5f}).size({kNameWidth, 0});
+    win.gameObject()
+        .getComponent<RectTransform>()
+        ->anchors({0, 0}, {0, 1})
+        .setPivot({0, 0.5f})
+        .size({kNameWidth, 0});
     Label& lose = label(names, "loseNameLabel", "", 24, HAlign::Left);
-    lose.gameObject().getComponent<RectTransform>()->anchors({1, 0}, {1, 1}).setPivot({1, 0.5f}).size(
-        {kNameWidth, 0});
+    lose.gameObject()
+        .getComponent<RectTransform>()
+        ->anchors({1, 0}, {1, 1})
+        .setPivot({1, 0.5f})
+        .size({kNameWidth, 0});
     GameObject& swords = box(names, "swords", {0.5f, 0.5f}, {42, 42});
     Image& icon = swords.addComponent<Image>("hud/icon_swords");
     icon.preserveAspect = true;
