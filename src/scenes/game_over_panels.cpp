@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "scenes/skins.hpp"
 #include "scenes/theme.hpp"
 
 #include <functional>
@@ -87,11 +88,14 @@ void buildComment(GameObject& overlay, GameOver& screen) {
 
 void buildNewbee(GameObject& overlay, GameOver& screen) {
     GameObject& panel = rewardPanel(overlay, "newbeeObj", LocalizedTerms::Reward());
-    picture(panel, "gift", "ui/gift", {0.5f, 0}, {-110, 220}, {150, 150});
-    picture(panel, "coin", "currency/coin", {0.5f, 0}, {30, 220}, {70, 70});
-    screen.newbeeJinbiCnt = &label(panel, "newbeeJinbiCnt", "", {0.5f, 0}, {140, 220}, {150, 80}, 60, kGold);
-    Label& skin = label(panel, "skin", LocalizedTerms::New_Skin(), {0.5f, 0}, {0, 320}, {500, 50}, 34, kRuby);
-    skin.style.bold = true;
+    picture(panel, "gift", "ui/gift", {0.5f, 0}, {-110, 200}, {140, 140});
+    picture(panel, "coin", "currency/coin", {0.5f, 0}, {30, 200}, {70, 70});
+    screen.newbeeJinbiCnt = &label(panel, "newbeeJinbiCnt", "", {0.5f, 0}, {140, 200}, {150, 80}, 60, kGold);
+    // The skin the newcomer is given, as the shop shows it.
+    picture(panel, "skinPicture", shopPictureSprite(GameOver::kNewbeeSkin), {0.5f, 0}, {-80, 330}, {80, 80});
+    Label& skin =
+        label(panel, "skin", LocalizedTerms::New_Skin(), {0.5f, 0}, {60, 330}, {200, 50}, 34, kRuby);
+    skin.style.align = HAlign::Left;
     panelButton(panel, "closeRewardButton", LocalizedTerms::OK(), theme::ButtonKind::Go, {0, -70}, screen,
                 [&screen] { screen.closeRewardButton(); });
     screen.newbeeObj = &panel;

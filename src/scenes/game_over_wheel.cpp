@@ -19,9 +19,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCell = 108;
-constexpr float kCellGap = 10;
-constexpr glm::vec2 kPanelSize{560, 690};
+constexpr float kCell = 100;
+constexpr float kCellGap = 8;
+constexpr glm::vec2 kPanelSize{540, 668};
 constexpr Color kAmount = rgb(0x7a4a12);
 
 struct Prize {
@@ -91,7 +91,7 @@ void buildWheel(GameObject& overlay, GameOver& screen) {
     GameObject& wheel = createUiObject("luckShowDefaultObj", panel);
     wheel.getComponent<RectTransform>()->stretch();
     const float step = kCell + kCellGap;
-    const glm::vec2 centre{0, 20};
+    const glm::vec2 centre{0, 6};
     for (std::size_t i = 0; i < kPrizes.size(); ++i) {
         const glm::vec2 at = centre + glm::vec2((kRing[i].x - 1.5f) * step, (kRing[i].y - 1.5f) * step);
         screen.arrLuckItemList.emplace_back(prizeTile(wheel, kPrizes[i], at));
@@ -104,7 +104,7 @@ void buildWheel(GameObject& overlay, GameOver& screen) {
         spin.gameObject().find("caption")->getComponent<Label>();
     Button& close = theme::button(wheel, "closeRewardButton", LocalizedTerms::Back(), theme::ButtonKind::Calm,
                                   theme::kSmallButtonSize);
-    theme::place(close.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {0, -56});
+    theme::place(close.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {0, -54});
     close.onClick.add(screen, [&screen] { screen.closeRewardButton(); });
     screen.luckShowDefaultObj = &wheel;
 
