@@ -144,8 +144,9 @@ void buildFightHud(Scene& scene) {
     hud::buildControls(canvas);
     hud::buildCounters(canvas, fm);
     hud::buildRankTable(canvas, fm);
-    hud::buildMessages(canvas, fm);
+    hud::buildKillBanner(canvas, fm);
     hud::buildRelivePanel(canvas, fm);
+    hud::buildTextLine(canvas, fm);
     hud::buildBotSpawner(scene);
 }
 

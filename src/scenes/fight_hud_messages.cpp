@@ -14,7 +14,7 @@ constexpr glm::vec2 kBannerSize{600, 118};
 constexpr float kNameWidth = 230;
 }  // namespace
 
-void buildMessages(GameObject& canvas, FightManager& fm) {
+void buildKillBanner(GameObject& canvas, FightManager& fm) {
     GameObject& banner = box(canvas, "showSoundMsgPanel", {0.5f, 0}, kBannerSize, {0, 86});
     Image& ribbon = banner.addComponent<Image>("hud/banner");
     ribbon.slice = 40;
@@ -47,12 +47,6 @@ void buildMessages(GameObject& canvas, FightManager& fm) {
     fm.winNameLabel = Ref<Label>(win);
     fm.loseNameLabel = Ref<Label>(lose);
 
-    // Two short lines over the lower middle of the field, clear of the joystick and the run button.
-    GameObject& line = box(canvas, "simpleTextMsg", {0.5f, 1}, {640, 84}, {0, -40});
-    Label& text = label(line, "simpleTextLabel", "", 26);
-    text.style.valign = VAlign::Bottom;
-    fm.simpleTextLabel = Ref<Label>(text);
-
     static constexpr std::pair<Ref<AudioClip> FightManager::*, const char*> kVoices[] = {
         {&FightManager::firstBloodAC, "announce_first_blood"},
         {&FightManager::doubleKillAC, "announce_double_kill"},
@@ -67,6 +61,15 @@ void buildMessages(GameObject& canvas, FightManager& fm) {
         {&FightManager::legendaryAC, "announce_legendary"},
     };
     for (auto [field, name] : kVoices) fm.*field = clip(name);
+}
+
+void buildTextLine(GameObject& canvas, FightManager& fm) {
+    // Two short lines over the lower middle of the field, clear of the joystick and the run button,
+    // and below the relive card, so "Not enough rubies!" reads over the dimmed field.
+    GameObject& line = box(canvas, "simpleTextMsg", {0.5f, 1}, {640, 84}, {0, -40});
+    Label& text = label(line, "simpleTextLabel", "", 26);
+    text.style.valign = VAlign::Bottom;
+    fm.simpleTextLabel = Ref<Label>(text);
 }
 
 }  // namespace scenes::hud

@@ -38,7 +38,8 @@ engine::Ref<engine::AudioClip> clip(const char* name);
 void buildCounters(engine::GameObject& canvas, FightManager& fm);
 void buildControls(engine::GameObject& canvas);
 void buildRankTable(engine::GameObject& canvas, FightManager& fm);
-void buildMessages(engine::GameObject& canvas, FightManager& fm);
+void buildKillBanner(engine::GameObject& canvas, FightManager& fm);
+void buildTextLine(engine::GameObject& canvas, FightManager& fm);
 void buildRelivePanel(engine::GameObject& canvas, FightManager& fm);
 void buildBotSpawner(engine::Scene& scene);
 
