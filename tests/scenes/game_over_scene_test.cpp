@@ -1,5 +1,6 @@
 // Every panel of the result screen, in each language: it opens over the screen, its buttons can
-// be tapped and nothing beneath can. Pictures of each, when BRACKENLOOP_SHOTS names a folder.
+// be tapped and nothing beneath can, and every picture it names is there. Pictures of each are
+// kept when BRACKENLOOP_SHOTS names a folder.
 #include "../arena/real_game.hpp"
 
 #include "arena/game_over/game_over.hpp"
@@ -36,9 +37,12 @@ struct ResultPanels : testing_support::RealGame {
         ASSERT_TRUE(game) << error;
         ok("wait 1");
     }
+    // Drawn every time, so that a missing picture shows up as an error; kept where
+    // BRACKENLOOP_SHOTS says, else thrown away with the data folder.
     void shot(const std::string& name) {
-        if (const char* folder = std::getenv("BRACKENLOOP_SHOTS"))
-            ok("shot " + (std::filesystem::path(folder) / (name + "_" + language + ".png")).string());
+        const char* folder = std::getenv("BRACKENLOOP_SHOTS");
+        const std::filesystem::path where = folder ? std::filesystem::path(folder) : dir;
+        ok("shot " + (where / (name + "_" + language + ".png")).string());
     }
 };
 
@@ -98,6 +102,7 @@ TEST_F(ResultPanels, EachPanelOpensOverTheScreenWithItsButtons) {
         ok("wait 0.3");
         EXPECT_TRUE(has(state()["buttons"], "RestartButton"));
         shot("result_royale");
+        EXPECT_TRUE(state()["errors"].empty()) << lang << ": " << state()["errors"].dump();
         game.reset();
     }
 }
