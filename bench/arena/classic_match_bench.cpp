@@ -55,10 +55,11 @@ struct HeadlessClassicMatch {
         FightManager::mode = GameConfig::classicMode;
         rt = std::make_unique<engine::Runtime>();
         physics = std::make_unique<engine::PhysicsWorld>(*rt);
+        // The player is steered by a bot brain, as a player who never stops, so the match runs on.
+        GameConfig::bTestAIPlayer = true;
         rt->registerScene("fight", [](engine::Scene& s) {
             scenes::addShellServices(s);
-            scenes::buildFightWorld(s);
-            scenes::buildFightHud(s);
+            scenes::buildFightScene(s);
         });
         rt->loadSceneNow("fight");
     }
