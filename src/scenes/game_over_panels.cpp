@@ -4,6 +4,7 @@
 
 #include "arena/game_over/game_over.hpp"
 #include "config/localized_terms.hpp"
+#include "engine/anim/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -18,6 +19,14 @@ using namespace engine;
 
 namespace {
 
+class PopIn : public Behaviour<PopIn> {
+public:
+    void onEnable() override {
+        transform().setLocalScale(0.82f);
+        tween::scaleTo(gameObject(), 1.0f, 0.24f).ease(Ease::BackOut);
+    }
+};
+
 constexpr glm::vec2 kPanelSize{640, 500};
 constexpr Color kGold = rgb(0xb7791f);
 constexpr Color kRuby = rgb(0xc91f45);
@@ -27,6 +36,7 @@ GameObject& rewardPanel(GameObject& overlay, std::string name, const std::string
                         glm::vec2 size = kPanelSize) {
     GameObject& panel = theme::panel(overlay, std::move(name), size);
     theme::place(panel, {0.5f, 0.5f}, size);
+    popIn(panel);
     Label& head = label(panel, "title", title, {0.5f, 0}, {0, 60}, {size.x - 80, 70}, 46, theme::kInk);
     head.style = theme::textStyle(theme::Text::Title);
     return panel;
@@ -125,6 +135,8 @@ void buildRubyGift(GameObject& overlay, GameOver& screen, std::string name, int 
 }
 
 }  // namespace
+
+void popIn(GameObject& panel) { panel.addComponent<PopIn>(); }
 
 void buildOverlay(GameObject& canvas, GameOver& screen) {
     GameObject& overlay = createUiObject("allRewardObj", canvas);

@@ -35,7 +35,8 @@ struct DamageText : testing_support::UiFixture {
         std::vector<std::string> out;
         if (UseHUD* h = hud())
             if (engine::GameObject* holder = h->m_hudText.get())
-                for (engine::Label* l : holder->getComponentsInChildren<engine::Label>()) out.push_back(l->text());
+                for (engine::Label* l : holder->getComponentsInChildren<engine::Label>())
+                    out.push_back(l->text());
         return out;
     }
 };
