@@ -20,6 +20,7 @@ void buildKillBanner(GameObject& canvas, FightManager& fm) {
     ribbon.slice = 40;
     ribbon.raycastTarget = false;
     fm.showSoundMsgPanel = Ref<GameObject>(banner);
+    popInWhenShown(banner);
 
     GameObject& term = box(banner, "term", {0.5f, 0}, {kBannerSize.x - 60, 52}, {0, 6});
     Label& msg = label(term, "msgLabel", "", 40);
