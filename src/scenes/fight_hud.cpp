@@ -1,5 +1,6 @@
 #include "arena/match/fight_manager.hpp"
 #include "config/localized_terms.hpp"
+#include "engine/anim/tween.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/joystick.hpp"
@@ -44,6 +45,16 @@ Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec
     l.gameObject().getComponent<RectTransform>()->stretch(kPillSize.y + 4, 4, 14, 4);
     return Ref<Label>(l);
 }
+// Grows from a little smaller with a small overshoot whenever its object is switched on.
+class PopIn : public Behaviour<PopIn> {
+public:
+    void onEnable() override {
+        tween::kill(gameObject());
+        transform().setLocalScale(0.8f);
+        tween::scaleTo(gameObject(), 1.0f, 0.25f).ease(Ease::BackOut);
+    }
+};
+
 // The limit clock's pill is the label's own object, so that hiding the label hides the pill.
 Ref<Label> clockPill(GameObject& canvas) {
     constexpr glm::vec2 size{196, kPillSize.y};
@@ -80,6 +91,8 @@ GameObject& box(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec
     o.getComponent<RectTransform>()->anchor(anchor).setPivot(anchor).size(size).at(offset);
     return o;
 }
+
+void popInWhenShown(GameObject& o) { o.addComponent<PopIn>(); }
 
 Ref<AudioClip> clip(const char* name) {
     return Audio::exists() ? Audio::current().clip(name) : Ref<AudioClip>();
@@ -144,8 +157,9 @@ void buildFightHud(Scene& scene) {
     hud::buildControls(canvas);
     hud::buildCounters(canvas, fm);
     hud::buildRankTable(canvas, fm);
-    hud::buildMessages(canvas, fm);
+    hud::buildKillBanner(canvas, fm);
     hud::buildRelivePanel(canvas, fm);
+    hud::buildTextLine(canvas, fm);
     hud::buildBotSpawner(scene);
 }
 

@@ -44,6 +44,7 @@ void buildRelivePanel(GameObject& canvas, FightManager& fm) {
     theme::shade(panel);
     GameObject& card = theme::panel(panel, "card", kCard);
     theme::place(card, {0.5f, 0.5f}, kCard);
+    popInWhenShown(card);
     fm.restartByAdmobVideoPanel = Ref<GameObject>(panel);
 
     GameObject& title = box(card, "title", {0.5f, 0}, {kCard.x - 80, 60}, {0, 22});

@@ -173,10 +173,8 @@ void FightManager::jinBiiTweenStop() {
 }
 
 void FightManager::collectItemTweenStart() {
-    // The bag is a Royale piece; until it exists there is never an item to show.
-    GameObject* icon = collectItemSprite.get();
-    GameObject* root = playerHeadAll->get();
-    if (!icon || !root || !root->find("head")) return;
+    // The icon shows the newest item of the player's bag. Only a Royale snake carries a bag, and
+    // the bag comes with the Royale match, so a classic or limit snake never has one to show.
 }
 
 void FightManager::collectItemiTweenStop() {
