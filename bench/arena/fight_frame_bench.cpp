@@ -98,16 +98,8 @@ void BM_BusyFightFrame(benchmark::State& state) {
     if (const char* shots = std::getenv("BRACKENLOOP_SHOTS"))
         play(*game, ("shot " + std::string(shots) + "/fight_busy.png").c_str());
 
-    if (const char* hide = std::getenv("FFB_HIDE")) {
-        std::string h = hide;
-        if (h == "floor") rt.findObject("floor")->setActive(false);
-        if (h == "bodies") for (auto* b : rt.findObjectsWithTag("body")) b->setActive(false);
-        if (h == "wall") rt.findObject("wall")->setActive(false);
-    }
-    const int mode = std::getenv("FFB_MODE") ? std::atoi(std::getenv("FFB_MODE")) : 0;
     for (auto _ : state) {
-        if (mode != 1) game->driver().frame();
-        if (mode == 2) continue;
+        game->driver().frame();
         screen.draw(rt);
         benchmark::DoNotOptimize(screen.pixel(640, 360));  // waits for the frame to be done
     }
