@@ -14,12 +14,13 @@ constexpr glm::vec2 kBannerSize{600, 118};
 constexpr float kNameWidth = 230;
 }  // namespace
 
-void buildMessages(GameObject& canvas, FightManager& fm) {
+void buildKillBanner(GameObject& canvas, FightManager& fm) {
     GameObject& banner = box(canvas, "showSoundMsgPanel", {0.5f, 0}, kBannerSize, {0, 86});
     Image& ribbon = banner.addComponent<Image>("hud/banner");
     ribbon.slice = 40;
     ribbon.raycastTarget = false;
     fm.showSoundMsgPanel = Ref<GameObject>(banner);
+    popInWhenShown(banner);
 
     GameObject& term = box(banner, "term", {0.5f, 0}, {kBannerSize.x - 60, 52}, {0, 6});
     Label& msg = label(term, "msgLabel", "", 40);
@@ -29,22 +30,23 @@ void buildMessages(GameObject& canvas, FightManager& fm) {
 
     GameObject& names = box(banner, "names", {0.5f, 1}, {kBannerSize.x - 40, 46}, {0, -10});
     Label& win = label(names, "winNameLabel", "", 24, HAlign::Right);
-    win.gameObject().getComponent<RectTransform>()->anchors({0, 0}, {0, 1}).setPivot({0, 0.5f}).size({kNameWidth, 0});
+    win.gameObject()
+        .getComponent<RectTransform>()
+        ->anchors({0, 0}, {0, 1})
+        .setPivot({0, 0.5f})
+        .size({kNameWidth, 0});
     Label& lose = label(names, "loseNameLabel", "", 24, HAlign::Left);
-    lose.gameObject().getComponent<RectTransform>()->anchors({1, 0}, {1, 1}).setPivot({1, 0.5f}).size(
-        {kNameWidth, 0});
+    lose.gameObject()
+        .getComponent<RectTransform>()
+        ->anchors({1, 0}, {1, 1})
+        .setPivot({1, 0.5f})
+        .size({kNameWidth, 0});
     GameObject& swords = box(names, "swords", {0.5f, 0.5f}, {42, 42});
     Image& icon = swords.addComponent<Image>("hud/icon_swords");
     icon.preserveAspect = true;
     icon.raycastTarget = false;
     fm.winNameLabel = Ref<Label>(win);
     fm.loseNameLabel = Ref<Label>(lose);
-
-    // Two short lines over the lower middle of the field, clear of the joystick and the run button.
-    GameObject& line = box(canvas, "simpleTextMsg", {0.5f, 1}, {640, 84}, {0, -40});
-    Label& text = label(line, "simpleTextLabel", "", 26);
-    text.style.valign = VAlign::Bottom;
-    fm.simpleTextLabel = Ref<Label>(text);
 
     static constexpr std::pair<Ref<AudioClip> FightManager::*, const char*> kVoices[] = {
         {&FightManager::firstBloodAC, "announce_first_blood"},
@@ -60,6 +62,15 @@ void buildMessages(GameObject& canvas, FightManager& fm) {
         {&FightManager::legendaryAC, "announce_legendary"},
     };
     for (auto [field, name] : kVoices) fm.*field = clip(name);
+}
+
+void buildTextLine(GameObject& canvas, FightManager& fm) {
+    // Two short lines over the lower middle of the field, clear of the joystick and the run button,
+    // and below the relive card, so "Not enough rubies!" reads over the dimmed field.
+    GameObject& line = box(canvas, "simpleTextMsg", {0.5f, 1}, {640, 84}, {0, -40});
+    Label& text = label(line, "simpleTextLabel", "", 26);
+    text.style.valign = VAlign::Bottom;
+    fm.simpleTextLabel = Ref<Label>(text);
 }
 
 }  // namespace scenes::hud

@@ -43,6 +43,7 @@ struct MatchFixture : configtest::Fixture {
             fm->reliveLengthNumLabel = label(s, "reliveLength");
             fm->ownRubyCntLabel = label(s, "rubies");
             fm->showSoundMsgPanel = engine::Ref<engine::GameObject>(s.create("killBanner"));
+            fm->jinBiSprite = engine::Ref<engine::GameObject>(s.create("coinIcon"));
             fm->restartByAdmobVideoPanel = engine::Ref<engine::GameObject>(s.create("relivePanel"));
             for (int k = 0; k < 10; ++k) {
                 fm->nameList.push_back(label(s, "rankName"));
