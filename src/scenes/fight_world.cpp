@@ -29,7 +29,9 @@ using engine::SpriteRenderer;
 constexpr float kMapHalf = GameConfig::maxX;
 constexpr float kFloorTile = 2.048f;
 constexpr float kOutsideTile = 4.096f;
-constexpr float kTileOverlap = 1.01f;
+// The ground's art runs on past its tile by 2/64 on every side with the same pattern, so where
+// two tiles overlap both show the same colours and no seam can show.
+constexpr float kTileBleed = 68.0f / 64.0f;
 // The ground beyond the wall lies on a grid whose lines meet the map's edge, in rings of tiles
 // reaching far enough that the camera never sees past them at the corners.
 constexpr int kOutsideRings = 3;
@@ -67,8 +69,7 @@ void tile(engine::Scene& scene, GameObject& parent, const char* sprite, float si
           int order) {
     GameObject& t = scene.create("tile", &parent);
     t.transform().setLocalPosition({x, y, 0});
-    // A hair larger than the step between tiles, so no seam shows where two meet.
-    t.addComponent<SpriteRenderer>(sprite, glm::vec2(size * kTileOverlap)).sortingOrder = order;
+    t.addComponent<SpriteRenderer>(sprite, glm::vec2(size * kTileBleed)).sortingOrder = order;
 }
 
 void buildFloor(engine::Scene& scene) {

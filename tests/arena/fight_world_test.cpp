@@ -42,7 +42,7 @@ TEST_F(SnakeWorld, TheOutsideGroundFramesTheFloorWithoutCoveringIt) {
     int floorOrder = 0;
     for (auto* t : tiles)
         if (t->sprite == "arena/floor") floorOrder = t->sortingOrder;
-    constexpr float kSeamAllowance = 0.03f;  // the hair by which tiles overlap their neighbours
+    constexpr float kSeamAllowance = 0.15f;  // the ground's art runs on a little past its tile
     for (auto* t : tiles) {
         if (t->sprite != "arena/outside") continue;
         const glm::vec2 c(t->transform().position());
