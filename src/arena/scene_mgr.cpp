@@ -103,9 +103,60 @@ void SceneMgr::enterScene(const std::string& sceneName) {
 
 void SceneMgr::enterSceneMain() { enterScene("main"); }
 
-int SceneMgr::get_normal_food_num() { return GameConfig::pvpNormalFoodNum; }
+int SceneMgr::get_normal_food_num() {
+    switch (FightManager::mode) {
+        case GameConfig::classicMode:
+        case GameConfig::limitMode: return GameConfig::pveNormalFoodNum;
+        case GameConfig::pveRoyaleMode: return GameConfig::pveRoyaleNormalFoodNum;
+        default: return GameConfig::pvpNormalFoodNum;
+    }
+}
 
-void SceneMgr::reqCreatePvePlayer() {}
-void SceneMgr::checkCreateEnemy() {}
-void SceneMgr::checkCreateCenterAndStoneAndGrassland() {}
-bool SceneMgr::initHeadName(engine::GameObject&) { return false; }
+CreateHeadMgr* SceneMgr::creator() const {
+    if (!FightManager::_instance->get()) {
+        engine::Log::info("没有初始化FightManager._instance");
+        return nullptr;
+    }
+    engine::GameObject* obj = createHeadMgrObj.get();
+    CreateHeadMgr* mgr = obj ? obj->getComponent<CreateHeadMgr>() : nullptr;
+    if (!mgr) engine::Log::info("没有初始化createHeadMgrObj");
+    return mgr;
+}
+
+void SceneMgr::reqCreatePvePlayer() {
+    CreateHeadMgr* mgr = creator();
+    if (!mgr) return;
+    const int mode = FightManager::mode;
+    if (mode == GameConfig::classicMode || mode == GameConfig::limitMode)
+        mgr->pveCreateHead(false);
+    else if (mode == GameConfig::pveRoyaleMode)
+        mgr->pveCreateHead(true);
+}
+
+void SceneMgr::checkCreateEnemy() {
+    engine::GameObject* obj = EnemySpawnObj.get();
+    EnemySpawn* spawn = obj ? obj->getComponent<EnemySpawn>() : nullptr;
+    if (!spawn) return;
+    switch (FightManager::mode) {
+        case GameConfig::classicMode:
+            spawn->generate_comm_init_enemy(GameConfig::classicEnemyNum, false);
+            break;
+        case GameConfig::limitMode: spawn->generate_comm_init_enemy(GameConfig::limitEnemyNum, false); break;
+        case GameConfig::pveRoyaleMode: spawn->generate_royale_init_enemy(); break;
+        default: break;
+    }
+}
+
+void SceneMgr::checkCreateCenterAndStoneAndGrassland() {
+    // The Royale timeline places the final centre, the grass and the stones; until it is in the
+    // game nothing registers here, and there is nobody to ask.
+    if (!RoyaleSpawnObj.get() || FightManager::mode != GameConfig::pveRoyaleMode) return;
+}
+
+bool SceneMgr::initHeadName(engine::GameObject& nameObj) {
+    const int mode = FightManager::mode;
+    if (mode != GameConfig::classicMode && mode != GameConfig::limitMode && mode != GameConfig::pveRoyaleMode)
+        return false;
+    if (HeadName* label = nameObj.getComponent<HeadName>()) label->createPveName();
+    return true;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bots/ai_event_queue.hpp"
+#include "engine/core/random.hpp"
 #include "engine/object/component.hpp"
 
 #include <glm/glm.hpp>
@@ -46,9 +47,17 @@ public:
     float getEventRunTime(Type t) const { return table_->fMinRunTime + getEventKeepTime(t); }
 
 protected:
-    // The rate gate passed: the brain's own reaction to the picked event.
+    // What a brain may change of the shared decision: whether it decides at all (the Royale brain
+    // only in its own mode), checks that raise events by time rather than by contact, and the
+    // gate, which the Royale brain scales by the match's hardness.
+    virtual bool decides() const { return true; }
+    virtual void senseByTime() {}
+    virtual bool passesGate(const Info& e) {
+        return engine::Random::range(0, 100) < getResponseRate(e.aiType);
+    }
+    // The gate passed: the brain's own reaction to the picked event.
     virtual void dealAEvent(const Info& e) = 0;
-    // The rate gate and the reaction; the pick counts as dealt either way.
+    // The gate and the reaction; the pick counts as dealt either way.
     void gateAndDeal(const Info& e);
     void extendRun(const Info& e);
     void pushInput();

@@ -1,7 +1,6 @@
 // The template parts of the shared bot brain; included by its header only.
 #pragma once
 
-#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 
 #include <algorithm>
@@ -24,6 +23,8 @@ bool EnemyBrain<Type>::decide(float deltaTime) {
     clock += deltaTime;
     if (clock <= responseTime) return false;
     clock = 0;
+    if (!decides()) return false;
+    senseByTime();
     dealAllEvent();
     pushInput();
     return true;
@@ -31,8 +32,7 @@ bool EnemyBrain<Type>::decide(float deltaTime) {
 
 template <class Type>
 void EnemyBrain<Type>::gateAndDeal(const Info& e) {
-    if (engine::Random::range(0, 100) >= getResponseRate(e.aiType)) return;
-    dealAEvent(e);
+    if (passesGate(e)) dealAEvent(e);
 }
 
 template <class Type>

@@ -1,5 +1,6 @@
 #include "arena/match/fight_manager.hpp"
 #include "config/localized_terms.hpp"
+#include "engine/anim/tween.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/joystick.hpp"
@@ -25,14 +26,18 @@ constexpr float kIconSize = 42;
 constexpr float kRunButtonSize = 150;
 
 // A dark pill with an icon at its left and a number beside it.
-Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec2 offset, glm::vec2 anchor = {0, 0}) {
+Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec2 offset,
+                glm::vec2 anchor = {0, 0}) {
     GameObject& p = box(parent, name + "Pill", anchor, kPillSize, offset);
     Image& back = p.addComponent<Image>("hud/pill");
     back.slice = kPillSlice;
     back.raycastTarget = false;
     GameObject& i = createUiObject("icon", p);
-    i.getComponent<RectTransform>()->anchor({0, 0.5f}).setPivot({0.5f, 0.5f}).size({kIconSize, kIconSize}).at(
-        {kPillSize.y / 2 + 2, 0});
+    i.getComponent<RectTransform>()
+        ->anchor({0, 0.5f})
+        .setPivot({0.5f, 0.5f})
+        .size({kIconSize, kIconSize})
+        .at({kPillSize.y / 2 + 2, 0});
     Image& img = i.addComponent<Image>(icon);
     img.preserveAspect = true;
     img.raycastTarget = false;
@@ -40,6 +45,16 @@ Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec
     l.gameObject().getComponent<RectTransform>()->stretch(kPillSize.y + 4, 4, 14, 4);
     return Ref<Label>(l);
 }
+// Grows from a little smaller with a small overshoot whenever its object is switched on.
+class PopIn : public Behaviour<PopIn> {
+public:
+    void onEnable() override {
+        tween::kill(gameObject());
+        transform().setLocalScale(0.8f);
+        tween::scaleTo(gameObject(), 1.0f, 0.25f).ease(Ease::BackOut);
+    }
+};
+
 // The limit clock's pill is the label's own object, so that hiding the label hides the pill.
 Ref<Label> clockPill(GameObject& canvas) {
     constexpr glm::vec2 size{196, kPillSize.y};
@@ -77,7 +92,11 @@ GameObject& box(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec
     return o;
 }
 
-Ref<AudioClip> clip(const char* name) { return Audio::exists() ? Audio::current().clip(name) : Ref<AudioClip>(); }
+void popInWhenShown(GameObject& o) { o.addComponent<PopIn>(); }
+
+Ref<AudioClip> clip(const char* name) {
+    return Audio::exists() ? Audio::current().clip(name) : Ref<AudioClip>();
+}
 
 void buildCounters(GameObject& canvas, FightManager& fm) {
     fm.lengthLabel = pill(canvas, "lengthLabel", "hud/icon_length", {kMargin, kMargin});
@@ -138,8 +157,9 @@ void buildFightHud(Scene& scene) {
     hud::buildControls(canvas);
     hud::buildCounters(canvas, fm);
     hud::buildRankTable(canvas, fm);
-    hud::buildMessages(canvas, fm);
+    hud::buildKillBanner(canvas, fm);
     hud::buildRelivePanel(canvas, fm);
+    hud::buildTextLine(canvas, fm);
     hud::buildBotSpawner(scene);
 }
 

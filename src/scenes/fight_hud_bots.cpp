@@ -12,9 +12,9 @@ using namespace engine;
 
 namespace {
 // Radius of a classic bot's far sensor, in units at body scale 1 (it grows with the snake). It
-// reaches well past the root's own detection sphere, so a bot turns from a rock before it gets
-// there.
-constexpr float kRemoteDetectRadius = 1.6f;
+// reaches past the root's own detection sphere, so a bot turns from a rock before it gets there;
+// much wider and it meets so many segments that contacts slow the whole match down.
+constexpr float kRemoteDetectRadius = 1.3f;
 }  // namespace
 
 void buildBotSpawner(Scene& scene) {

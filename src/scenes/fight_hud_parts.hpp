@@ -34,11 +34,14 @@ engine::Label& label(engine::GameObject& parent, std::string name, std::string t
 engine::GameObject& box(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
                         glm::vec2 offset = {0, 0});
 engine::Ref<engine::AudioClip> clip(const char* name);
+// Makes the object spring in each time it is shown.
+void popInWhenShown(engine::GameObject& o);
 
 void buildCounters(engine::GameObject& canvas, FightManager& fm);
 void buildControls(engine::GameObject& canvas);
 void buildRankTable(engine::GameObject& canvas, FightManager& fm);
-void buildMessages(engine::GameObject& canvas, FightManager& fm);
+void buildKillBanner(engine::GameObject& canvas, FightManager& fm);
+void buildTextLine(engine::GameObject& canvas, FightManager& fm);
 void buildRelivePanel(engine::GameObject& canvas, FightManager& fm);
 void buildBotSpawner(engine::Scene& scene);
 

@@ -37,13 +37,19 @@ void buildRankTable(GameObject& canvas, FightManager& fm) {
         GameObject& row = box(board, "rankRow" + std::to_string(r), {0, 0}, {kWidth - 20, kRow},
                               {10, kHeader + 4 + kRow * static_cast<float>(r)});
         Label& num = label(row, "num", std::to_string(r + 1), kRowText, HAlign::Right);
-        num.gameObject().getComponent<RectTransform>()->anchors({0, 0}, {0, 1}).setPivot({0, 0.5f}).size(
-            {kNumWidth, 0});
+        num.gameObject()
+            .getComponent<RectTransform>()
+            ->anchors({0, 0}, {0, 1})
+            .setPivot({0, 0.5f})
+            .size({kNumWidth, 0});
         Label& name = label(row, "name", "", kRowText, HAlign::Left);
         name.gameObject().getComponent<RectTransform>()->stretch(kNumWidth + 10, 0, kLenWidth + 4, 0);
         Label& len = label(row, "length", "", kRowText, HAlign::Right);
-        len.gameObject().getComponent<RectTransform>()->anchors({1, 0}, {1, 1}).setPivot({1, 0.5f}).size(
-            {kLenWidth, 0});
+        len.gameObject()
+            .getComponent<RectTransform>()
+            ->anchors({1, 0}, {1, 1})
+            .setPivot({1, 0.5f})
+            .size({kLenWidth, 0});
         for (Label* l : {&num, &name, &len}) l->style.outlineWidth = 2;
         fm.numList.emplace_back(num);
         fm.nameList.emplace_back(name);

@@ -44,12 +44,14 @@ void buildRelivePanel(GameObject& canvas, FightManager& fm) {
     theme::shade(panel);
     GameObject& card = theme::panel(panel, "card", kCard);
     theme::place(card, {0.5f, 0.5f}, kCard);
+    popInWhenShown(card);
     fm.restartByAdmobVideoPanel = Ref<GameObject>(panel);
 
     GameObject& title = box(card, "title", {0.5f, 0}, {kCard.x - 80, 60}, {0, 22});
     theme::text(title, "text", LocalizedTerms::Relive(), theme::Text::Title);
     GameObject& cheer = box(card, "cheer", {0.5f, 0}, {kCard.x - 80, 40}, {0, 80});
-    Label& cheerText = theme::text(cheer, "text", LocalizedTerms::don_t_give_up__keep_on_going_(), theme::Text::Body);
+    Label& cheerText =
+        theme::text(cheer, "text", LocalizedTerms::don_t_give_up__keep_on_going_(), theme::Text::Body);
     cheerText.style.wrap = false;
 
     GameObject& ring = box(card, "ring", {0.5f, 0}, {kRing, kRing}, {0, 132});
@@ -77,11 +79,13 @@ void buildRelivePanel(GameObject& canvas, FightManager& fm) {
     fm.ownRubyCntLabel = stat("ownRubyCntLabel", "currency/ruby", 190);
 
     const float step = kChoice.x + 16;
-    wire(choice(card, "clickLookVideoButton", LocalizedTerms::Free(), theme::ButtonKind::Go, "hud/mark_video", -step),
+    wire(choice(card, "clickLookVideoButton", LocalizedTerms::Free(), theme::ButtonKind::Go, "hud/mark_video",
+                -step),
          &FightManager::clickLookVideoButton);
     wire(choice(card, "clickRubyReliveBtn", "3", theme::ButtonKind::Calm, "currency/ruby", 0),
          &FightManager::clickRubyReliveBtn);
-    Button& giveUp = theme::button(card, "clickGiveUpButton", LocalizedTerms::Give_Up(), theme::ButtonKind::Stop, kChoice);
+    Button& giveUp =
+        theme::button(card, "clickGiveUpButton", LocalizedTerms::Give_Up(), theme::ButtonKind::Stop, kChoice);
     theme::place(giveUp.gameObject(), {0.5f, 1}, kChoice, {step, -30 - kChoice.y / 2});
     wire(giveUp, &FightManager::clickGiveUpButton);
 

@@ -29,9 +29,12 @@ using engine::SpriteRenderer;
 constexpr float kMapHalf = GameConfig::maxX;
 constexpr float kFloorTile = 2.048f;
 constexpr float kOutsideTile = 4.096f;
-constexpr float kTileOverlap = 1.01f;
-// The ground beyond the wall reaches this far, so the camera never sees past it at the corners.
-constexpr float kOutsideHalf = 20.48f;
+// The ground's art runs on past its tile by 2/64 on every side with the same pattern, so where
+// two tiles overlap both show the same colours and no seam can show.
+constexpr float kTileBleed = 68.0f / 64.0f;
+// The ground beyond the wall lies on a grid whose lines meet the map's edge, in rings of tiles
+// reaching far enough that the camera never sees past them at the corners.
+constexpr int kOutsideRings = 3;
 
 // Rocks stand on a ring just outside the bounds: their inner edge lies on the map's edge, so the
 // spawner's food and a dead snake's scatter never touch one.
@@ -49,6 +52,7 @@ constexpr float kFoodRadius = 0.06f;
 constexpr float kMagnetRadius = 0.55f;
 constexpr float kShieldSize = 0.62f;
 
+constexpr int kOutsideOrder = -1001;
 constexpr int kFloorOrder = -1000;
 constexpr int kRockOrder = -10;
 constexpr int kFoodOrder = -5;
@@ -61,11 +65,11 @@ constexpr std::array<const char*, 5> kOrbLooks = {"food/orb_pink", "food/orb_blu
 constexpr std::array<const char*, 4> kSnackLooks = {"snack/donut", "snack/candy", "snack/cookie",
                                                     "snack/jelly"};
 
-void tile(engine::Scene& scene, GameObject& parent, const char* sprite, float size, float x, float y) {
+void tile(engine::Scene& scene, GameObject& parent, const char* sprite, float size, float x, float y,
+          int order) {
     GameObject& t = scene.create("tile", &parent);
     t.transform().setLocalPosition({x, y, 0});
-    // A hair larger than the step between tiles, so no seam shows where two meet.
-    t.addComponent<SpriteRenderer>(sprite, glm::vec2(size * kTileOverlap)).sortingOrder = kFloorOrder;
+    t.addComponent<SpriteRenderer>(sprite, glm::vec2(size * kTileBleed)).sortingOrder = order;
 }
 
 void buildFloor(engine::Scene& scene) {
@@ -74,14 +78,16 @@ void buildFloor(engine::Scene& scene) {
     for (int i = 0; i < inner; ++i)
         for (int j = 0; j < inner; ++j)
             tile(scene, floor, "arena/floor", kFloorTile, -kMapHalf + kFloorTile * (i + 0.5f),
-                 -kMapHalf + kFloorTile * (j + 0.5f));
-    const int outer = static_cast<int>(std::lround(2 * kOutsideHalf / kOutsideTile));
-    for (int i = 0; i < outer; ++i)
-        for (int j = 0; j < outer; ++j) {
-            const float x = -kOutsideHalf + kOutsideTile * (i + 0.5f);
-            const float y = -kOutsideHalf + kOutsideTile * (j + 0.5f);
-            if (std::abs(x) < kMapHalf && std::abs(y) < kMapHalf) continue;
-            tile(scene, floor, "arena/outside", kOutsideTile, x, y);
+                 -kMapHalf + kFloorTile * (j + 0.5f), kFloorOrder);
+    // Tiles are chosen by whole index, never by comparing a float centre with the edge: a centre
+    // that lands a rounding short of the edge would put an outside tile half over the floor. The
+    // outside ground also draws beneath the floor, so an overlap could never show.
+    const int across = static_cast<int>(std::lround(2 * kMapHalf / kOutsideTile));
+    for (int i = -kOutsideRings; i < across + kOutsideRings; ++i)
+        for (int j = -kOutsideRings; j < across + kOutsideRings; ++j) {
+            if (i >= 0 && i < across && j >= 0 && j < across) continue;
+            tile(scene, floor, "arena/outside", kOutsideTile, -kMapHalf + kOutsideTile * (i + 0.5f),
+                 -kMapHalf + kOutsideTile * (j + 0.5f), kOutsideOrder);
         }
 }
 

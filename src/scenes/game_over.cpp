@@ -80,18 +80,24 @@ void buildResult(GameObject& canvas, GameOver& screen) {
     GameObject& record = theme::badge(common, "gold", "star");
     record.setName("newRecordObj");
     theme::place(record, {1, 0}, {theme::kBadgeSize, theme::kBadgeSize}, {-40, 40});
-    label(record, "words", LocalizedTerms::New_Record(), {0.5f, 1}, {0, 8}, {200, 40}, 26, rgb(0xb7791f));
+    GameObject& tag = createUiObject("tag", record);
+    theme::place(tag, {0.5f, 1}, {190, 40}, {0, 10});
+    Image& tagBack = tag.addComponent<Image>();
+    tagBack.tint = rgb(0xd2492f);
+    tagBack.cornerRadius = 20;
+    tagBack.raycastTarget = false;
+    label(tag, "words", LocalizedTerms::New_Record(), {0.5f, 0.5f}, {0, 0}, {176, 36}, 24, theme::kLight);
     screen.newRecordObj = &record;
     screen.arrRoyaleHideObj.emplace_back(common);
 
     // Royale.
     GameObject& royale = createUiObject("royaleResult", card);
     royale.getComponent<RectTransform>()->stretch();
-    Label& tips = label(royale, "royaleTipsLabel", "", {0.5f, 0}, {0, 150}, {560, 70}, 36, rgb(0xd2492f));
+    Label& tips = label(royale, "royaleTipsLabel", "", {0.5f, 0}, {0, 170}, {560, 70}, 36, rgb(0xd2492f));
     screen.royaleTipsLabel = &tips;
-    screen.royaleRankNumLabel = &row(royale, "royaleRankNumLabel", LocalizedTerms::Rank(), 240);
+    screen.royaleRankNumLabel = &row(royale, "royaleRankNumLabel", LocalizedTerms::Rank(), 270);
     screen.royaleMoneyNumLabel =
-        &row(royale, "royaleMoneyNumLabel", LocalizedTerms::Gold(), 314, "currency/coin");
+        &row(royale, "royaleMoneyNumLabel", LocalizedTerms::Gold(), 350, "currency/coin");
     screen.arrRoyaleShowObj.emplace_back(royale);
     royale.setActive(false);
 }
@@ -117,13 +123,15 @@ void buildButtons(GameObject& canvas, GameOver& screen) {
     Button& ruby3 = theme::button(canvas, "jumpFreeVideoRuby3", LocalizedTerms::Free(),
                                   theme::ButtonKind::Calm, theme::kSmallButtonSize);
     theme::place(ruby3.gameObject(), side, theme::kSmallButtonSize, {-140, 210});
-    picture(ruby3.gameObject(), "ruby", "currency/ruby", {0, 0.5f}, {6, -42}, {52, 52});
+    picture(ruby3.gameObject(), "ruby", "currency/ruby", {0, 0.5f}, {40, -4}, {50, 50});
+    ruby3.gameObject().find("caption")->getComponent<RectTransform>()->stretch(62, 4, 14, 10);
     ruby3.onClick.add(screen, [&screen] { screen.jumpFreeVideoRuby3(); });
 
     Button& libao =
         theme::button(canvas, "jumpRubyLibao", "+10", theme::ButtonKind::Stop, theme::kSmallButtonSize);
     theme::place(libao.gameObject(), {1, 0}, theme::kSmallButtonSize, {-140, 70});
-    picture(libao.gameObject(), "gift", "ui/gift", {0, 0.5f}, {10, 0}, {64, 64});
+    picture(libao.gameObject(), "gift", "ui/gift", {0, 0.5f}, {44, -4}, {60, 60});
+    libao.gameObject().find("caption")->getComponent<RectTransform>()->stretch(70, 4, 14, 10);
     libao.onClick.add(screen, [&screen] { screen.jumpRubyLibao(); });
     screen.luckRubyLibaoBtn = &libao.gameObject();
     libao.gameObject().setActive(false);

@@ -4,10 +4,14 @@
 
 #include "arena/game_over/game_over.hpp"
 #include "config/localized_terms.hpp"
+#include "engine/anim/tween.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "scenes/skins.hpp"
 #include "scenes/theme.hpp"
+
+#include <fmt/format.h>
 
 #include <functional>
 
@@ -16,6 +20,14 @@ namespace scenes::game_over {
 using namespace engine;
 
 namespace {
+
+class PopIn : public Behaviour<PopIn> {
+public:
+    void onEnable() override {
+        transform().setLocalScale(0.82f);
+        tween::scaleTo(gameObject(), 1.0f, 0.24f).ease(Ease::BackOut);
+    }
+};
 
 constexpr glm::vec2 kPanelSize{640, 500};
 constexpr Color kGold = rgb(0xb7791f);
@@ -26,6 +38,7 @@ GameObject& rewardPanel(GameObject& overlay, std::string name, const std::string
                         glm::vec2 size = kPanelSize) {
     GameObject& panel = theme::panel(overlay, std::move(name), size);
     theme::place(panel, {0.5f, 0.5f}, size);
+    popIn(panel);
     Label& head = label(panel, "title", title, {0.5f, 0}, {0, 60}, {size.x - 80, 70}, 46, theme::kInk);
     head.style = theme::textStyle(theme::Text::Title);
     return panel;
@@ -87,11 +100,14 @@ void buildComment(GameObject& overlay, GameOver& screen) {
 
 void buildNewbee(GameObject& overlay, GameOver& screen) {
     GameObject& panel = rewardPanel(overlay, "newbeeObj", LocalizedTerms::Reward());
-    picture(panel, "gift", "ui/gift", {0.5f, 0}, {-110, 220}, {150, 150});
-    picture(panel, "coin", "currency/coin", {0.5f, 0}, {30, 220}, {70, 70});
-    screen.newbeeJinbiCnt = &label(panel, "newbeeJinbiCnt", "", {0.5f, 0}, {140, 220}, {150, 80}, 60, kGold);
-    Label& skin = label(panel, "skin", LocalizedTerms::New_Skin(), {0.5f, 0}, {0, 320}, {500, 50}, 34, kRuby);
-    skin.style.bold = true;
+    picture(panel, "gift", "ui/gift", {0.5f, 0}, {-110, 200}, {140, 140});
+    picture(panel, "coin", "currency/coin", {0.5f, 0}, {30, 200}, {70, 70});
+    screen.newbeeJinbiCnt = &label(panel, "newbeeJinbiCnt", "", {0.5f, 0}, {140, 200}, {150, 80}, 60, kGold);
+    // The skin the newcomer is given, as the shop shows it.
+    picture(panel, "skinPicture", shopPictureSprite(GameOver::kNewbeeSkin), {0.5f, 0}, {-80, 330}, {80, 80});
+    Label& skin =
+        label(panel, "skin", LocalizedTerms::New_Skin(), {0.5f, 0}, {60, 330}, {200, 50}, 34, kRuby);
+    skin.style.align = HAlign::Left;
     panelButton(panel, "closeRewardButton", LocalizedTerms::OK(), theme::ButtonKind::Go, {0, -70}, screen,
                 [&screen] { screen.closeRewardButton(); });
     screen.newbeeObj = &panel;
@@ -114,13 +130,15 @@ void buildRubyGift(GameObject& overlay, GameOver& screen, std::string name, int 
                    void (GameOver::*take)()) {
     GameObject& panel = rewardPanel(overlay, std::move(name), LocalizedTerms::Success_(), {560, 420});
     picture(panel, "ruby", "currency/ruby", {0.5f, 0}, {-70, 200}, {110, 110});
-    label(panel, "amount", "+" + std::to_string(rubies), {0.5f, 0}, {70, 200}, {160, 90}, 64, kRuby);
+    label(panel, "amount", fmt::format("+{}", rubies), {0.5f, 0}, {70, 200}, {160, 90}, 64, kRuby);
     panelButton(panel, std::move(button), LocalizedTerms::OK(), theme::ButtonKind::Go, {0, -60}, screen,
                 [&screen, take] { (screen.*take)(); });
     (rubies == 10 ? screen.luckRubyLibaoObj : screen.FreeVideoRuby3Obj) = &panel;
 }
 
 }  // namespace
+
+void popIn(GameObject& panel) { panel.addComponent<PopIn>(); }
 
 void buildOverlay(GameObject& canvas, GameOver& screen) {
     GameObject& overlay = createUiObject("allRewardObj", canvas);

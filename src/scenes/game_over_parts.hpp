@@ -30,6 +30,9 @@ engine::Label& label(engine::GameObject& parent, std::string name, std::string t
 engine::GameObject& picture(engine::GameObject& parent, std::string name, std::string sprite,
                             glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);
 
+// Makes a panel grow in with a little overshoot each time it is shown.
+void popIn(engine::GameObject& panel);
+
 void buildResult(engine::GameObject& canvas, GameOver& screen);
 void buildButtons(engine::GameObject& canvas, GameOver& screen);
 void buildOverlay(engine::GameObject& canvas, GameOver& screen);

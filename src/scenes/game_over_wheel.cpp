@@ -19,9 +19,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCell = 108;
-constexpr float kCellGap = 10;
-constexpr glm::vec2 kPanelSize{560, 690};
+constexpr float kCell = 96;
+constexpr float kCellGap = 8;
+constexpr glm::vec2 kPanelSize{520, 620};
+// Low enough to leave the status line at the top of the screen clear.
+constexpr float kPanelDrop = 24;
 constexpr Color kAmount = rgb(0x7a4a12);
 
 struct Prize {
@@ -67,14 +69,16 @@ GameObject& prizeTile(GameObject& parent, const Prize& p, glm::vec2 at) {
     return tile;
 }
 
-// The spin button says whether the spin is free or costs a video.
+// The spin button says whether the spin is free or costs a video, and rests while the wheel turns.
 class SpinCaption : public Behaviour<SpinCaption> {
 public:
     Ref<Label> caption;
+    Ref<GameOver> screen;
     void update() override {
         if (Label* l = caption.get())
             l->setText(GameSaveData::iNewbeeRewardCnt == 2 ? LocalizedTerms::FREE()
                                                            : LocalizedTerms::prize_draw());
+        if (Button* b = getComponent<Button>()) b->interactable = !(screen.get() && screen->spinning());
     }
 };
 
@@ -82,16 +86,17 @@ public:
 
 void buildWheel(GameObject& overlay, GameOver& screen) {
     GameObject& panel = theme::panel(overlay, "luckRewardObj", kPanelSize);
-    theme::place(panel, {0.5f, 0.5f}, kPanelSize);
+    theme::place(panel, {0.5f, 0.5f}, kPanelSize, {0, kPanelDrop});
+    popIn(panel);
     Label& title =
-        label(panel, "title", LocalizedTerms::Lucky_Reward(), {0.5f, 0}, {0, 52}, {480, 64}, 44, theme::kInk);
+        label(panel, "title", LocalizedTerms::Lucky_Reward(), {0.5f, 0}, {0, 44}, {460, 60}, 42, theme::kInk);
     title.style = theme::textStyle(theme::Text::Title);
     screen.luckRewardObj = &panel;
 
     GameObject& wheel = createUiObject("luckShowDefaultObj", panel);
     wheel.getComponent<RectTransform>()->stretch();
     const float step = kCell + kCellGap;
-    const glm::vec2 centre{0, 20};
+    const glm::vec2 centre{0, 0};
     for (std::size_t i = 0; i < kPrizes.size(); ++i) {
         const glm::vec2 at = centre + glm::vec2((kRing[i].x - 1.5f) * step, (kRing[i].y - 1.5f) * step);
         screen.arrLuckItemList.emplace_back(prizeTile(wheel, kPrizes[i], at));
@@ -100,11 +105,12 @@ void buildWheel(GameObject& overlay, GameOver& screen) {
                                  theme::ButtonKind::Go, {2 * kCell - 6, 96});
     theme::place(spin.gameObject(), {0.5f, 0.5f}, {2 * kCell - 6, 96}, centre);
     spin.onClick.add(screen, [&screen] { screen.clickLuckLookVideoButton(); });
-    spin.gameObject().addComponent<SpinCaption>().caption =
-        spin.gameObject().find("caption")->getComponent<Label>();
+    SpinCaption& spinState = spin.gameObject().addComponent<SpinCaption>();
+    spinState.caption = spin.gameObject().find("caption")->getComponent<Label>();
+    spinState.screen = &screen;
     Button& close = theme::button(wheel, "closeRewardButton", LocalizedTerms::Back(), theme::ButtonKind::Calm,
                                   theme::kSmallButtonSize);
-    theme::place(close.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {0, -56});
+    theme::place(close.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {0, -48});
     close.onClick.add(screen, [&screen] { screen.closeRewardButton(); });
     screen.luckShowDefaultObj = &wheel;
 

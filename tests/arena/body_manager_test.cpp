@@ -84,6 +84,24 @@ TEST_F(SnakeWorld, SegmentsKeepTheirSpacingWalkingAndRunning) {
     EXPECT_LE(s.body->arrPath.size(), 2u * 15 + 100 + 2);
 }
 
+TEST_F(SnakeWorld, ThePathHasRoomForTheTailAtTheLargestScaleOnceSegmentsAreMade) {
+    noFruit();
+    auto s = make("enemy", {0, 0}, 1100);
+    ASSERT_GT(segments(s), 120);  // beyond the first 120 the spacing grows with the scale
+    const std::size_t room = s.body->arrPath.capacity();
+    // The scale catches up with a length later, with no segment made, and stretches the tail's
+    // place on the path.
+    s.body->bodyLen = 100000;
+    for (int i = 0; i < 450; ++i) {
+        const glm::vec3 up = s.input->transform().up();
+        s.input->setDirection({-up.y, up.x});  // circles where it stands
+        steps(1);
+    }
+    ASSERT_FLOAT_EQ(s.body->fLastBodyScale, 4.0f);
+    EXPECT_GT(s.body->arrPath.size(), BodyManager::pathIndex(segments(s), 4.0f));
+    EXPECT_EQ(s.body->arrPath.capacity(), room);
+}
+
 TEST_F(SnakeWorld, TheTailIsAlwaysTheLastSegment) {
     auto s = make("enemy", {0, 0}, 36);
     auto* tail = s.body->bodyList.back().get();

@@ -28,6 +28,9 @@ TEST_F(FightManagerCoins, EachRiseOfTheCountShowsGoldOnceOnTheLine) {
     EXPECT_EQ(FightManager::collectGoldNum, 3);
     EXPECT_EQ(fm->collectGoldNumLabel->text(), "3");
     EXPECT_EQ(fm->simpleTextLabel->text(), "Gold  +1");
+    EXPECT_TRUE(fm->jinBiSprite->activeSelf()) << "the coin pops";
+    seconds(1.5f);
+    EXPECT_FALSE(fm->jinBiSprite->activeSelf()) << "and goes again";
 
     fm->simpleTextLabel->setText("");
     frames(3);

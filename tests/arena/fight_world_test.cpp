@@ -5,7 +5,10 @@
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "scenes/fight_world.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,6 +29,35 @@ TEST_F(SnakeWorld, TheRockWallHasNoGap) {
                 if (glm::distance(glm::vec2(sphere.center), p) <= sphere.radius + 0.1f) covered = true;
             }
             EXPECT_TRUE(covered) << p.x << ", " << p.y;
+        }
+}
+
+// The ground beyond the wall lies wholly outside the map and beneath its floor, and together they
+// leave no hole anywhere the camera may look.
+TEST_F(SnakeWorld, TheOutsideGroundFramesTheFloorWithoutCoveringIt) {
+    auto* floor = engine::Runtime::current().findObject(std::string(scenes::kFloorName));
+    ASSERT_NE(floor, nullptr);
+    std::vector<const engine::SpriteRenderer*> tiles;
+    for (auto* t : floor->children()) tiles.push_back(t->getComponent<engine::SpriteRenderer>());
+    int floorOrder = 0;
+    for (auto* t : tiles)
+        if (t->sprite == "arena/floor") floorOrder = t->sortingOrder;
+    constexpr float kSeamAllowance = 0.15f;  // the ground's art runs on a little past its tile
+    for (auto* t : tiles) {
+        if (t->sprite != "arena/outside") continue;
+        const glm::vec2 c(t->transform().position());
+        const float gap = std::max(std::abs(c.x), std::abs(c.y)) - t->size.x / 2;
+        EXPECT_GE(gap, GameConfig::maxX - kSeamAllowance) << c.x << ", " << c.y;
+        EXPECT_LT(t->sortingOrder, floorOrder);
+    }
+    for (float x = -20; x <= 20; x += 0.25f)
+        for (float y = -20; y <= 20; y += 0.25f) {
+            const bool covered =
+                std::any_of(tiles.begin(), tiles.end(), [&](const engine::SpriteRenderer* t) {
+                    const glm::vec2 c(t->transform().position());
+                    return std::abs(x - c.x) <= t->size.x / 2 && std::abs(y - c.y) <= t->size.y / 2;
+                });
+            EXPECT_TRUE(covered) << x << ", " << y;
         }
 }
 

@@ -53,12 +53,14 @@ TEST_F(EnemySpawnTest, ABotIsASnakeWithABrainADetectorAndANumberedName) {
     EXPECT_EQ(bots(), 0);
 }
 
-TEST_F(EnemySpawnTest, ClassicTopsUpToFourteenOneBotASecond) {
+TEST_F(EnemySpawnTest, ClassicStartsWithThirteenAndTopsUpToFourteenOneBotASecond) {
     begin(GameConfig::classicMode);
-    spawn->generate_comm_init_enemy(13, false);
-    EXPECT_EQ(bots(), 13);
     frames(1);
-    seconds(1.2f);
+    seconds(0.25f);
+    EXPECT_EQ(bots(), 0);
+    seconds(0.1f);
+    EXPECT_EQ(bots(), 13) << "the first set comes 0.3 s after the spawner starts";
+    seconds(0.7f);
     EXPECT_EQ(bots(), 14) << "one more while fewer than 14 live";
     seconds(3);
     EXPECT_EQ(bots(), 14);
@@ -71,7 +73,6 @@ TEST_F(EnemySpawnTest, ClassicTopsUpToFourteenOneBotASecond) {
 
 TEST_F(EnemySpawnTest, LimitTopsUpOnlyBelowThirteen) {
     begin(GameConfig::limitMode);
-    spawn->generate_comm_init_enemy(13, false);
     frames(1);
     seconds(3);
     EXPECT_EQ(bots(), 13);

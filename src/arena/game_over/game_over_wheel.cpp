@@ -126,6 +126,8 @@ void GameOver::showLuckResult() {
         engine::GameObject& copy = engine::instantiate(*prize, holder);
         copy.transform().setLocalPosition({0, 0, 0});
         copy.transform().setLocalRotation(glm::quat(1, 0, 0, 0));
+        // The holder decides how large the prize is shown.
+        copy.transform().setLocalScale(1.0f);
         if (auto* rect = copy.getComponent<engine::RectTransform>()) rect->anchor({0.5f, 0.5f}).at({0, 0});
         copy.setActive(true);
         setActive(copy.find(kHighlight), false);

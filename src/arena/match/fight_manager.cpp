@@ -30,14 +30,20 @@ InputMgr* playerInput() {
     return h ? h->getComponent<InputMgr>() : nullptr;
 }
 
-// The icon pops and floats up a little from where the scene put it, then rests there.
+// The icon pops up where the scene put it, rests a moment and shrinks away.
 void flyIcon(GameObject& icon) {
     engine::tween::kill(icon);
     icon.setActive(true);
     icon.transform().setLocalScale(glm::vec3(0.4f));
     icon.transform().setLocalRotation(glm::angleAxis(glm::radians(-25.0f), glm::vec3(0, 0, 1)));
-    engine::tween::scaleTo(icon, 1.0f, 0.35f).ease(engine::Ease::BackOut);
     engine::tween::rotateTo(icon, 0, 0.35f).ease(engine::Ease::QuadOut);
+    engine::Ref<GameObject> ref(icon);
+    engine::tween::scaleTo(icon, 1.0f, 0.35f).ease(engine::Ease::BackOut).onComplete([ref] {
+        if (GameObject* o = ref.get())
+            engine::tween::scaleTo(*o, 0.0f, 0.25f).delay(0.4f).ease(engine::Ease::QuadIn).onComplete([ref] {
+                if (GameObject* gone = ref.get()) gone->setActive(false);
+            });
+    });
 }
 
 }  // namespace
@@ -167,10 +173,8 @@ void FightManager::jinBiiTweenStop() {
 }
 
 void FightManager::collectItemTweenStart() {
-    // The bag is a Royale piece; until it exists there is never an item to show.
-    GameObject* icon = collectItemSprite.get();
-    GameObject* root = playerHeadAll->get();
-    if (!icon || !root || !root->find("head")) return;
+    // The icon shows the newest item of the player's bag. Only a Royale snake carries a bag, and
+    // the bag comes with the Royale match, so a classic or limit snake never has one to show.
 }
 
 void FightManager::collectItemiTweenStop() {

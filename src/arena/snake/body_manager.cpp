@@ -29,6 +29,9 @@ constexpr int kFrontSortingOrder = 10000;
 // What a dead segment becomes when it turns into a snack.
 constexpr float kSnackScale = 0.5f;
 constexpr float kSnackRadius = 0.24f;
+// The samples kept behind the tail's, and the largest scale a body grows to.
+constexpr std::size_t kPathSlack = 100;
+constexpr float kMaxBodyScale = 4;
 
 }  // namespace
 
@@ -87,19 +90,29 @@ int BodyManager::get_shoud_body_count(int length) const {
     return static_cast<int>(c);
 }
 
+std::size_t BodyManager::pathIndex(int j, float scale) {
+    constexpr int d = GameConfig::iBodyPathDis;
+    if (j <= 120) return static_cast<std::size_t>(d * j);
+    return static_cast<std::size_t>(static_cast<int>(scale * static_cast<float>((j - 120) * d)) + 120 * d);
+}
+
 float BodyManager::scaleForLength(int length) {
     const float l = static_cast<float>(length);
     if (length < 2000) return 1.0f + l / 4000.0f;
     if (length < 6000) return 1.5f + (l - 2000.0f) / 8000.0f;
     if (length < 20000) return 2.0f + (l - 6000.0f) / 14000.0f;
     if (length < 100000) return 3.0f + (l - 20000.0f) / 80000.0f;
-    return 4.0f;
+    return kMaxBodyScale;
 }
 
 void BodyManager::check_update_body(GameObject* root) {
     const int n = get_shoud_body_count(bodyLen);
     int have = static_cast<int>(bodyList.size()) - 1;
     for (; have < n; ++have) createBody(root);
+    // The path is sized here, where segments are made, for the tail at the largest body scale:
+    // the scale grows later without a segment being made, and the steps that follow it must not
+    // allocate.
+    arrPath.reserve(pathIndex(n, kMaxBodyScale) + kPathSlack + 2);
     while (have > n && bodyList.size() > 1) {
         GameObject* tail = bodyList.back().get();
         if (tail) {
@@ -185,15 +198,11 @@ void BodyManager::manager_move_opt_body() {
         r = engine::Random::range(0, w);
     }
 
-    constexpr int d = GameConfig::iBodyPathDis;
     const std::size_t samples = arrPath.size();
     std::size_t walked = 0;
     for (std::size_t j = 1; j < count; ++j) {
         const int ji = static_cast<int>(j);
-        const std::size_t at =
-            ji <= 120 ? static_cast<std::size_t>(d * ji)
-                      : static_cast<std::size_t>(
-                            static_cast<int>(fLastBodyScale * static_cast<float>((ji - 120) * d)) + 120 * d);
+        const std::size_t at = pathIndex(ji, fLastBodyScale);
         if (at >= samples) break;
         walked = at;
         GameObject* segment = bodyList[j].get();
@@ -203,7 +212,7 @@ void BodyManager::manager_move_opt_body() {
         if (w == 0 || ji <= 20 || (ji - 20) % w == r) st.setUp({node.vUpDir, 0});
         st.setPosition(node.vPos.x, node.vPos.y, 0);
     }
-    while (arrPath.size() > walked + 100) arrPath.pop_back();
+    while (arrPath.size() > walked + kPathSlack) arrPath.pop_back();
 }
 
 void BodyManager::forceMove() {

@@ -56,6 +56,8 @@ public:
 
     // The scale a length grows the body to.
     static float scaleForLength(int length);
+    // The path sample that segment `j` (1 = the first) lies on at a body scale.
+    static std::size_t pathIndex(int j, float scale);
 
     void awake() override;
     void start() override;

@@ -25,10 +25,18 @@ public:
         if (size_) --size_;
     }
     void clear() { size_ = 0; }
+    std::size_t capacity() const { return ring_.size(); }
+    // Makes room for `n` samples at once, so the steps that fill them never allocate.
+    void reserve(std::size_t n) {
+        if (n <= ring_.size()) return;
+        std::size_t to = ring_.empty() ? 64 : ring_.size();
+        while (to < n) to *= 2;
+        regrow(to);
+    }
 
 private:
-    void grow() {
-        const std::size_t n = ring_.empty() ? 64 : ring_.size() * 2;
+    void grow() { regrow(ring_.empty() ? 64 : ring_.size() * 2); }
+    void regrow(std::size_t n) {
         std::vector<T> next(n);
         for (std::size_t i = 0; i < size_; ++i) next[i] = (*this)[i];
         ring_ = std::move(next);

@@ -1,22 +1,26 @@
 // Floating red damage numbers over the player's snake, for the hurt that the Royale danger zone
-// does. Without a floating-text layer in the scene it quietly removes itself.
+// does. The numbers rise from a holder on the scene's floating-text layer that stays over the
+// snake; without that layer in the scene the component quietly removes itself.
 #pragma once
 
 #include "engine/core/handle.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/game_object.hpp"
 
-namespace engine {
-class FloatingText;
-}
-
 class UseHUD : public engine::Behaviour<UseHUD> {
 public:
+    // The interface object that floating texts hang from.
+    static constexpr const char* kLayerName = "hudTextRoot";
+    static constexpr float kShowSeconds = 1;
+
     engine::Ref<engine::GameObject> m_target;
     engine::Ref<engine::GameObject> m_hudTextPrefab;
-    engine::Ref<engine::FloatingText> m_hudText;
+    // The holder made from the template, kept over the target.
+    engine::Ref<engine::GameObject> m_hudText;
 
     void showSubHP(int iSubHp);
 
     void start() override;
+    void lateUpdate() override;
+    void onDestroy() override;
 };
