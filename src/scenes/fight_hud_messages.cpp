@@ -1,5 +1,6 @@
 // The kill banner with the announcer's voices, and the text line of short messages.
 #include "arena/match/fight_manager.hpp"
+#include "config/game_config.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -28,19 +29,20 @@ void buildKillBanner(GameObject& canvas, FightManager& fm) {
     msg.style.outlineWidth = 4;
     fm.msgLabel = Ref<Label>(msg);
 
+    // The killer comes first in reading order: on the left, and on the right in Arabic.
     GameObject& names = box(banner, "names", {0.5f, 1}, {kBannerSize.x - 40, 46}, {0, -10});
-    Label& win = label(names, "winNameLabel", "", 24, HAlign::Right);
-    win.gameObject()
-        .getComponent<RectTransform>()
-        ->anchors({0, 0}, {0, 1})
-        .setPivot({0, 0.5f})
-        .size({kNameWidth, 0});
-    Label& lose = label(names, "loseNameLabel", "", 24, HAlign::Left);
-    lose.gameObject()
-        .getComponent<RectTransform>()
-        ->anchors({1, 0}, {1, 1})
-        .setPivot({1, 0.5f})
-        .size({kNameWidth, 0});
+    const bool rtl = GameConfig::isArabicLanguage();
+    auto side = [&](const char* name, bool left) -> Label& {
+        Label& l = label(names, name, "", 24, left ? HAlign::Right : HAlign::Left);
+        l.gameObject()
+            .getComponent<RectTransform>()
+            ->anchors({left ? 0.0f : 1.0f, 0}, {left ? 0.0f : 1.0f, 1})
+            .setPivot({left ? 0.0f : 1.0f, 0.5f})
+            .size({kNameWidth, 0});
+        return l;
+    };
+    Label& win = side("winNameLabel", !rtl);
+    Label& lose = side("loseNameLabel", rtl);
     GameObject& swords = box(names, "swords", {0.5f, 0.5f}, {42, 42});
     Image& icon = swords.addComponent<Image>("hud/icon_swords");
     icon.preserveAspect = true;

@@ -11,6 +11,8 @@
 #include "scenes/skins.hpp"
 #include "scenes/theme.hpp"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 namespace scenes::game_over {
@@ -128,7 +130,7 @@ void buildRubyGift(GameObject& overlay, GameOver& screen, std::string name, int 
                    void (GameOver::*take)()) {
     GameObject& panel = rewardPanel(overlay, std::move(name), LocalizedTerms::Success_(), {560, 420});
     picture(panel, "ruby", "currency/ruby", {0.5f, 0}, {-70, 200}, {110, 110});
-    label(panel, "amount", "+" + std::to_string(rubies), {0.5f, 0}, {70, 200}, {160, 90}, 64, kRuby);
+    label(panel, "amount", fmt::format("+{}", rubies), {0.5f, 0}, {70, 200}, {160, 90}, 64, kRuby);
     panelButton(panel, std::move(button), LocalizedTerms::OK(), theme::ButtonKind::Go, {0, -60}, screen,
                 [&screen, take] { (screen.*take)(); });
     (rubies == 10 ? screen.luckRubyLibaoObj : screen.FreeVideoRuby3Obj) = &panel;

@@ -22,6 +22,8 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -158,7 +160,7 @@ GameObject& newbeePanel(GameObject& canvas, ExtraMainMenu& menu) {
     GameObject& amount = createUiObject("amount", card);
     theme::place(amount, {0.5f, 0}, {300, 70}, {0, 260});
     Label& plus = amount.addComponent<Label>(
-        "+" + std::to_string(ExtraMainMenu::kNewbeeRubies) + " " + LocalizedTerms::Ruby(), 44, theme::kInk);
+        fmt::format("+{} {}", ExtraMainMenu::kNewbeeRubies, LocalizedTerms::Ruby()), 44, theme::kInk);
     plus.style.bold = true;
     Button& take =
         theme::button(card, "clickGetNewbeeRewardBtn", LocalizedTerms::OK(), theme::ButtonKind::Go);

@@ -61,6 +61,20 @@ TEST_F(FightManagerAnnouncer, ABotsKillWaitsUntilASecondAfterTheLastBannerButThe
     EXPECT_TRUE(fm->showKillMsg(2, 2, "Cid", "Dee", false));
 }
 
+TEST_F(FightManagerAnnouncer, TheItemKillBannerIsNeverHeldBackAndHidesAfterFiveSeconds) {
+    fm->showBattleRoyaleRichKill("Ann", "Bob", false, "bomb");
+    EXPECT_TRUE(fm->soundMsgForRoyalePanel->activeSelf());
+    EXPECT_EQ(fm->itemRoyaleSprite->sprite, "bombCircle");
+    seconds(1);
+    fm->showBattleRoyaleRichKill("Cid", "Dee", false, "bat");
+    EXPECT_EQ(fm->winNameForRoyaleLabel->text(), "Cid");
+    EXPECT_EQ(fm->itemRoyaleSprite->sprite, "bianfuCircle");
+    seconds(4.9f);
+    EXPECT_TRUE(fm->soundMsgForRoyalePanel->activeSelf()) << "five seconds from the latest";
+    seconds(0.2f);
+    EXPECT_FALSE(fm->soundMsgForRoyalePanel->activeSelf());
+}
+
 TEST_F(FightManagerAnnouncer, TheLineKeepsThePreviousMessageAboveTheNewOneAndHidesAfterTenSeconds) {
     fm->showSimpleTextMsg("one");
     fm->showSimpleTextMsg("one");

@@ -9,6 +9,8 @@
 #include "config/localized_terms.hpp"
 #include "shell/services/admob_dlg.hpp"
 
+#include <fmt/format.h>
+
 namespace {
 
 using testing_support::FiredIn;
@@ -64,7 +66,7 @@ TEST_F(ResultWithoutVideo, RoyaleCoinsFollowTheRank) {
         SCOPED_TRACE(c.rank);
         GameSaveData::iNewbeeRewardCnt = 5;
         finish(GameConfig::pveRoyaleMode, 0, 3, 0, c.rank);
-        EXPECT_EQ(shown(screen().royaleMoneyNumLabel), "+" + std::to_string(c.coins));
+        EXPECT_EQ(shown(screen().royaleMoneyNumLabel), fmt::format("+{}", c.coins));
         EXPECT_EQ(shown(screen().royaleRankNumLabel), std::to_string(c.rank));
         EXPECT_EQ(shown(screen().royaleTipsLabel), c.winner
                                                        ? LocalizedTerms::WINNER_WINNER__CHICKEN_DINNER_()

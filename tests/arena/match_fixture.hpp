@@ -12,6 +12,7 @@
 #include "arena/snake/body_manager.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "shell/services/admob_dlg.hpp"
 
@@ -44,6 +45,10 @@ struct MatchFixture : configtest::Fixture {
             fm->ownRubyCntLabel = label(s, "rubies");
             fm->showSoundMsgPanel = engine::Ref<engine::GameObject>(s.create("killBanner"));
             fm->jinBiSprite = engine::Ref<engine::GameObject>(s.create("coinIcon"));
+            fm->soundMsgForRoyalePanel = engine::Ref<engine::GameObject>(s.create("itemKillBanner"));
+            fm->winNameForRoyaleLabel = label(s, "itemKiller");
+            fm->itemRoyaleSprite =
+                engine::Ref<engine::Image>(s.create("itemIcon").addComponent<engine::Image>());
             fm->restartByAdmobVideoPanel = engine::Ref<engine::GameObject>(s.create("relivePanel"));
             for (int k = 0; k < 10; ++k) {
                 fm->nameList.push_back(label(s, "rankName"));

@@ -17,6 +17,8 @@
 #include "netclient/event.hpp"
 #include "shell/services/admob_dlg.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -27,6 +29,9 @@ constexpr int kMinCoins = 2;
 constexpr int kNewbeeCoins = 20;
 constexpr int kMinOfferCoins = 8;
 constexpr float kOfferDelay = 0.1f;
+
+// An amount won, as the labels show it: "+20".
+std::string plus(int amount) { return fmt::format("+{}", amount); }
 
 void setText(const GameOver::LabelRef& label, const std::string& text) {
     if (engine::Label* l = label.get()) l->setText(text);
@@ -112,7 +117,7 @@ void GameOver::showResult() {
         }
         coins_ = std::max(coins_, kMinCoins);
         if (firstGame) coins_ = kNewbeeCoins;
-        setText(royaleMoneyNumLabel, "+" + std::to_string(coins_));
+        setText(royaleMoneyNumLabel, plus(coins_));
     } else {
         length = FightManager::playerLength;
         setText(lengthLabel, std::to_string(length));
@@ -120,7 +125,7 @@ void GameOver::showResult() {
         length = std::max(length, kMinShownLength);
         coins_ = std::max<int>(FightManager::collectGoldNum, kMinCoins);
         if (firstGame) coins_ = kNewbeeCoins;
-        setText(commMoneyNumLabel, "+" + std::to_string(coins_));
+        setText(commMoneyNumLabel, plus(coins_));
     }
 
     iVideoRewardGoldBaseCnt = coins_;
@@ -194,7 +199,7 @@ void GameOver::update() {
         openPanel(videoRewardObj);
         setActive(waitShowObj, false);
         setActive(videoOverObj, true);
-        const std::string tripled = "+" + std::to_string(iVideoRewardGoldBaseCnt * iDoubleCnt);
+        const std::string tripled = plus(iVideoRewardGoldBaseCnt * iDoubleCnt);
         setText(royale_ ? royaleMoneyNumLabel : commMoneyNumLabel, tripled);
         setText(rewardMoneyNumLabel, tripled);
     }
@@ -228,7 +233,7 @@ void GameOver::closeRewardDlg() {
 
 void GameOver::showNewbeeObj() {
     openPanel(newbeeObj);
-    setText(newbeeJinbiCnt, "+" + std::to_string(iVideoRewardGoldBaseCnt.get()));
+    setText(newbeeJinbiCnt, plus(iVideoRewardGoldBaseCnt.get()));
 }
 
 bool GameOver::checkMentionComment() {

@@ -6,6 +6,8 @@
 #include "engine/ui/floating_text.hpp"
 #include "engine/ui/rect_transform.hpp"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace {
@@ -25,7 +27,8 @@ void UseHUD::start() {
     if (!m_target.get()) m_target = &gameObject();
     if (engine::GameObject* prefab = m_hudTextPrefab.get()) {
         engine::GameObject& holder = engine::instantiate(*prefab, layer);
-        if (auto* rect = holder.getComponent<engine::RectTransform>()) rect->anchor({0, 0}).setPivot({0.5f, 0.5f});
+        if (auto* rect = holder.getComponent<engine::RectTransform>())
+            rect->anchor({0, 0}).setPivot({0.5f, 0.5f});
         m_hudText = &holder;
         lateUpdate();
     }
@@ -54,6 +57,7 @@ void UseHUD::showSubHP(int iSubHp) {
     style.color = kDamage;
     style.outline = kDamageRim;
     style.outlineWidth = 3;
-    engine::GameObject& text = engine::FloatingText::spawn(*holder, "-" + std::to_string(iSubHp), {0, 0}, style);
+    engine::GameObject& text =
+        engine::FloatingText::spawn(*holder, fmt::format("-{}", iSubHp), {0, 0}, style);
     if (auto* floating = text.getComponent<engine::FloatingText>()) floating->duration = kShowSeconds;
 }
