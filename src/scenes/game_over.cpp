@@ -93,11 +93,11 @@ void buildResult(GameObject& canvas, GameOver& screen) {
     // Royale.
     GameObject& royale = createUiObject("royaleResult", card);
     royale.getComponent<RectTransform>()->stretch();
-    Label& tips = label(royale, "royaleTipsLabel", "", {0.5f, 0}, {0, 150}, {560, 70}, 36, rgb(0xd2492f));
+    Label& tips = label(royale, "royaleTipsLabel", "", {0.5f, 0}, {0, 170}, {560, 70}, 36, rgb(0xd2492f));
     screen.royaleTipsLabel = &tips;
-    screen.royaleRankNumLabel = &row(royale, "royaleRankNumLabel", LocalizedTerms::Rank(), 240);
+    screen.royaleRankNumLabel = &row(royale, "royaleRankNumLabel", LocalizedTerms::Rank(), 270);
     screen.royaleMoneyNumLabel =
-        &row(royale, "royaleMoneyNumLabel", LocalizedTerms::Gold(), 314, "currency/coin");
+        &row(royale, "royaleMoneyNumLabel", LocalizedTerms::Gold(), 350, "currency/coin");
     screen.arrRoyaleShowObj.emplace_back(royale);
     royale.setActive(false);
 }

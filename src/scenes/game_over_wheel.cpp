@@ -69,14 +69,16 @@ GameObject& prizeTile(GameObject& parent, const Prize& p, glm::vec2 at) {
     return tile;
 }
 
-// The spin button says whether the spin is free or costs a video.
+// The spin button says whether the spin is free or costs a video, and rests while the wheel turns.
 class SpinCaption : public Behaviour<SpinCaption> {
 public:
     Ref<Label> caption;
+    Ref<GameOver> screen;
     void update() override {
         if (Label* l = caption.get())
             l->setText(GameSaveData::iNewbeeRewardCnt == 2 ? LocalizedTerms::FREE()
                                                            : LocalizedTerms::prize_draw());
+        if (Button* b = getComponent<Button>()) b->interactable = !(screen.get() && screen->spinning());
     }
 };
 
@@ -103,8 +105,9 @@ void buildWheel(GameObject& overlay, GameOver& screen) {
                                  theme::ButtonKind::Go, {2 * kCell - 6, 96});
     theme::place(spin.gameObject(), {0.5f, 0.5f}, {2 * kCell - 6, 96}, centre);
     spin.onClick.add(screen, [&screen] { screen.clickLuckLookVideoButton(); });
-    spin.gameObject().addComponent<SpinCaption>().caption =
-        spin.gameObject().find("caption")->getComponent<Label>();
+    SpinCaption& spinState = spin.gameObject().addComponent<SpinCaption>();
+    spinState.caption = spin.gameObject().find("caption")->getComponent<Label>();
+    spinState.screen = &screen;
     Button& close = theme::button(wheel, "closeRewardButton", LocalizedTerms::Back(), theme::ButtonKind::Calm,
                                   theme::kSmallButtonSize);
     theme::place(close.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {0, -48});

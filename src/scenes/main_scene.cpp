@@ -15,6 +15,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/runtime.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -24,6 +25,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -170,6 +172,29 @@ GameObject& newbeePanel(GameObject& canvas, ExtraMainMenu& menu) {
     return layer;
 }
 
+// The rate button, with a dot until the player has opened the store page; it leads to the
+// comment screen, so it is there only once that screen is.
+void rateButton(GameObject& canvas, ExtraMainMenu& menu) {
+    const auto& known = Runtime::current().scenes();
+    if (std::none_of(known.begin(), known.end(), [](const SceneInfo& i) { return i.name == "comment"; }))
+        return;
+    GameObject& badge = theme::badge(canvas, "gold", "star");
+    badge.setName("jumpCommentButton");
+    theme::place(badge, {1, 1}, {theme::kBadgeSize, theme::kBadgeSize}, {-90, -96});
+    badge.getComponent<Image>()->raycastTarget = true;
+    Button& b = badge.addComponent<Button>();
+    badge.addComponent<MyButton>();
+    b.onClick.add(menu, [&menu] { menu.jumpCommentButton(); });
+    GameObject& dot = createUiObject("MentionCommentRedObj", badge);
+    theme::place(dot, {1, 0}, {30, 30}, {-14, 14});
+    Image& red = dot.addComponent<Image>();
+    red.tint = rgb(0xff3b2f);
+    red.cornerRadius = 15;
+    red.raycastTarget = false;
+    menu.CommentBtnObj = &badge;
+    menu.MentionCommentRedObj = &dot;
+}
+
 void buildMenu(Scene& s) {
     GameObject& root = theme::canvas(s, "MenuCanvas");
     ExtraMainMenu& menu = root.addComponent<ExtraMainMenu>();
@@ -196,6 +221,7 @@ void buildMenu(Scene& s) {
     limit.onClick.add(menu, [&menu] { menu.jumpLimitMode(); });
 
     menu.NewbeeRewardObj = &newbeePanel(root, menu);
+    rateButton(root, menu);
 }
 
 }  // namespace

@@ -96,8 +96,12 @@ TEST_F(Wheel, ASpinPressedDuringASpinKeepsThePrizeOnItsWay) {
     ok("wait 0.5");
     const int steps = screen().iLuckItemIndex;
     const float began = screen().fBeginShowLuckAniTime;
-    // A video is ready, so without the guard this press would ask for one and draw again later.
-    ASSERT_TRUE(ok("tap clickLuckLookVideoButton"));
+    // The button rests while the wheel turns; and should the press reach the screen all the same,
+    // it asks for no video (one is ready) and draws nothing again.
+    const auto refused = run("tap clickLuckLookVideoButton");
+    EXPECT_FALSE(refused["ok"]);
+    EXPECT_NE(refused["error"].get<std::string>().find("disabled"), std::string::npos) << refused;
+    screen().clickLuckLookVideoButton();
     ok("wait 0.5");
     EXPECT_EQ(AdmobDlg::lastRewardVideoType, 0);
     EXPECT_EQ(screen().iLuckItemIndex, steps);
