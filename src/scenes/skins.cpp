@@ -99,6 +99,7 @@ GameObject& buildSkinTemplate(Scene& scene, const SkinLook& look) {
     label.outline = kNameOutline;
     label.outlineWidth = kNameOutlineWidth;
     label.valign = VAlign::Bottom;
+    label.sortingOrder = kNameSortingOrder;
     name.addComponent<HeadName>();
 
     for (int i = 1; i <= look.segmentPictures; ++i) {
