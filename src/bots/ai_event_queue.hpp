@@ -59,11 +59,11 @@ public:
     void add(Type type, engine::GameObject* obj, float now) {
         Info info{type, now, engine::Ref<engine::GameObject>(obj), false};
         const bool repeat = table_->of(type).bDealRepeat;
-        auto it = events_.begin();
-        for (; it != events_.end(); ++it)
+        auto it = arrAIEventInfo.begin();
+        for (; it != arrAIEventInfo.end(); ++it)
             if (it->aiType > type || (repeat && it->aiType == type)) break;
-        events_.insert(it, std::move(info));
-        if (events_.size() > kMaxEvents) events_.pop_back();
+        arrAIEventInfo.insert(it, std::move(info));
+        if (arrAIEventInfo.size() > kMaxEvents) arrAIEventInfo.pop_back();
     }
 
     bool isEventTimeout(const Info& e, float now) const {
@@ -71,35 +71,35 @@ public:
     }
 
     void expire(float now) {
-        std::erase_if(events_, [&](const Info& e) { return isEventTimeout(e, now); });
+        std::erase_if(arrAIEventInfo, [&](const Info& e) { return isEventTimeout(e, now); });
     }
 
     // The front entry is the pick. It is handed out when it has not reacted yet or its type reacts
     // on every pick; every other entry loses its mark, so an event pushed back by a more urgent one
     // reacts again once it returns to the front.
     std::optional<Info> getValidEvent() {
-        if (events_.empty()) return std::nullopt;
-        Info& front = events_.front();
+        if (arrAIEventInfo.empty()) return std::nullopt;
+        Info& front = arrAIEventInfo.front();
         const bool react = !front.bDealed || table_->of(front.aiType).bDealRepeat;
-        for (Info& e : events_) e.bDealed = false;
+        for (Info& e : arrAIEventInfo) e.bDealed = false;
         front.bDealed = true;
         if (!react) return std::nullopt;
         return front;
     }
 
     bool contains(Type type) const {
-        for (const Info& e : events_)
+        for (const Info& e : arrAIEventInfo)
             if (e.aiType == type) return true;
         return false;
     }
 
-    const std::vector<Info>& events() const { return events_; }
-    bool empty() const { return events_.empty(); }
-    void clear() { events_.clear(); }
+    const std::vector<Info>& events() const { return arrAIEventInfo; }
+    bool empty() const { return arrAIEventInfo.empty(); }
+    void clear() { arrAIEventInfo.clear(); }
 
 private:
     const EffectTable<Type>* table_;
-    std::vector<Info> events_;
+    std::vector<Info> arrAIEventInfo;
 };
 
 }  // namespace bots
