@@ -155,6 +155,36 @@ struct Thrower : Behaviour<Thrower> {
     }
 };
 
+// A lookup finds a component by its own class or by a base class, in copies as in originals, and
+// never one that is being destroyed.
+struct Walker : Behaviour<Walker, Probe> {};
+struct Marker {
+    virtual ~Marker() = default;
+};
+struct Tagged : Behaviour<Tagged>, Marker {};
+
+TEST_F(Fixture, ComponentsAreFoundByTheirClassOrABaseAndNotOnceDestroyed) {
+    GameObject* copy = nullptr;
+    rt.registerScene("main", [&](Scene& s) {
+        GameObject& o = s.create("o");
+        Walker& walker = o.addComponent<Walker>();
+        o.addComponent<Tagged>();
+        EXPECT_EQ(o.getComponent<Walker>(), &walker);
+        EXPECT_EQ(o.getComponent<Probe>(), &walker);
+        EXPECT_EQ(o.getComponent<Component>(), &walker);
+        EXPECT_EQ(static_cast<Marker*>(o.getComponent<Tagged>()), o.getComponent<Marker>());
+        copy = &instantiate(o, glm::vec3(1), glm::quat(1, 0, 0, 0), nullptr);
+    });
+    rt.loadSceneNow("main");
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(copy->getComponent<Walker>());
+    EXPECT_EQ(copy->getComponent<Probe>(), copy->getComponent<Walker>());
+    EXPECT_TRUE(copy->getComponent<Marker>());
+    destroy(*copy->getComponent<Walker>());
+    EXPECT_FALSE(copy->getComponent<Probe>());
+    EXPECT_TRUE(copy->getComponent<Tagged>());
+}
+
 TEST_F(Fixture, AnExceptionIsLoggedAndTheFrameGoesOn) {
     rt.registerScene("main", [](Scene& s) {
         s.create("t").addComponent<Thrower>();

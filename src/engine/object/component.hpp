@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -108,6 +109,8 @@ public:
 
     std::uint32_t hooks() const { return hooks_; }
     std::uint64_t order() const { return order_; }
+    // The component's own class, noted when it joins an object.
+    const std::type_info* type() const { return type_; }
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
@@ -122,6 +125,7 @@ private:
     bool enabledCalled_ = false;  // onEnable ran and no onDisable since
     std::uint32_t hooks_ = 0;
     std::uint64_t order_ = 0;  // creation order across the app; the runtime calls hooks in it
+    const std::type_info* type_ = nullptr;
 };
 
 // Works out from the type which hooks T overrides.

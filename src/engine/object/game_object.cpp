@@ -97,6 +97,7 @@ void GameObject::attach(std::unique_ptr<Component> c, std::uint32_t hooks) {
     Component& ref = *c;
     c->owner_ = this;
     c->hooks_ = hooks;
+    c->type_ = &typeid(ref);
     components_.push_back(std::move(c));
     if (isTemplate_ || !Runtime::exists()) return;
     Runtime& rt = Runtime::current();
@@ -254,6 +255,7 @@ GameObject& instantiate(const GameObject& original, const glm::vec3& position, c
         Component& ref = *c;
         std::uint32_t hooks = ref.hooks();
         c->owner_ = owner;
+        c->type_ = &typeid(ref);
         c->awoken_ = c->started_ = c->enabledCalled_ = false;
         owner->components_.push_back(std::move(c));
         ref.hooks_ = hooks;

@@ -58,8 +58,17 @@ public:
         attach(std::move(c), hooksOf<T>());
         return ref;
     }
+    // A component of class T or of a class derived from it. Rules look components up every step,
+    // and nearly always by their own class: that is a pointer test, so the walk of the class tree
+    // is left for the lookups by a base class. A component of class T itself comes before one of a
+    // derived class.
     template <class T>
     T* getComponent() const {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (auto& c : components_)
+                if (c->type_ == &typeid(T) && !c->destroying()) return static_cast<T*>(c.get());
+            if constexpr (std::is_final_v<T>) return nullptr;
+        }
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying()) return t;
         return nullptr;
