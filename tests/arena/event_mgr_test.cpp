@@ -1,7 +1,9 @@
 #include "snake_world.hpp"
 
+#include "arena/creation/head_name.hpp"
 #include "arena/snake/body.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/ui/label.hpp"
 
 namespace {
 
@@ -88,6 +90,35 @@ TEST_F(SnakeWorld, DeadSegmentsFeedTheEaterAndLiveOnesOfAnotherKillABot) {
     auto other = make("enemy", {6, 6});
     other.rules->headCollideBody(colliderOf(*dead[1]));
     EXPECT_EQ(other.body->bodyLen, 36 + 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SnakeWorld, BothBotsOfAHeadOnAreNamedInTheKillLines) {
+    engine::GameObject& manager = engine::createObject("FightManager");
+    FightManager& fm = manager.addComponent<FightManager>();
+    engine::Label& line = engine::createObject("textLine").addComponent<engine::Label>();
+    fm.simpleTextLabel = engine::Ref<engine::Label>(line);
+    frames(1);
+    std::vector<std::string> shown;
+    auto a = make("enemy", {0, 0});
+    auto b = make("enemy", {0, 5});
+    frames(1);  // the labels take their names
+    const std::string fern = a.root->find("name")->getComponent<HeadName>()->cName;
+    const std::string moss = b.root->find("name")->getComponent<HeadName>()->cName;
+    ASSERT_FALSE(fern.empty() || moss.empty());
+    b.root->transform().setPosition({0, 0.2f, 0});
+    for (int k = 0; k < 20 && !(a.dead() && b.dead()); ++k) {
+        steps(1);
+        shown.push_back(line.text());
+    }
+    ASSERT_TRUE(a.dead() && b.dead());
+    // The second to die names the first, which is already on its way out.
+    const std::string last = shown.back();
+    EXPECT_NE(last.find(fern), std::string::npos) << last;
+    EXPECT_NE(last.find(moss), std::string::npos) << last;
 }
 
 }  // namespace

@@ -38,9 +38,13 @@ bool royale() { return mode() == GameConfig::pveRoyaleMode; }
 
 FightManager* match() { return FightManager::_instance.get().get(); }
 
+// A snake that died earlier in the same step keeps its name until it is gone: in a head-on both
+// snakes die, and each is named in the other's kill message.
 std::string nameOf(const GameObject& snake) {
-    if (GameObject* label = snake.find("name"))
-        if (auto* name = label->getComponent<HeadName>()) return name->cName;
+    for (const GameObject* child : snake.children())
+        if (child->name() == "name")
+            for (const auto& c : child->components())
+                if (auto* label = dynamic_cast<const HeadName*>(c.get())) return label->cName;
     return {};
 }
 
