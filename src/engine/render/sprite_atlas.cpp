@@ -141,10 +141,12 @@ void SpriteAtlas::beginFrame() {
 SpriteAtlas::Source* SpriteAtlas::source(std::string_view name, bool reportMissing) {
     if (name.empty()) return nullptr;
     auto it = sources_.find(name);
-    const std::filesystem::path path = dir_ / (std::string(name) + ".svg");
+    // The path is made only when a file is read or named: every sprite drawn looks itself up here
+    // each frame.
+    auto path = [&] { return dir_ / (std::string(name) + ".svg"); };
     if (it == sources_.end()) {
         Source s;
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path(), std::ios::binary);
         if (in) {
             std::ostringstream buf;
             buf << in.rdbuf();
@@ -165,7 +167,7 @@ SpriteAtlas::Source* SpriteAtlas::source(std::string_view name, bool reportMissi
     if (s.missing && reportMissing && !s.reported) {
         // Once per name: a missing sprite drawn every frame must not flood the log.
         s.reported = true;
-        Log::errorf("sprite \"{}\" cannot be drawn: {} is missing or unreadable", name, path.string());
+        Log::errorf("sprite \"{}\" cannot be drawn: {} is missing or unreadable", name, path().string());
     }
     return s.missing ? nullptr : &s;
 }
