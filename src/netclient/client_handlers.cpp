@@ -50,17 +50,28 @@ std::remove_cvref_t<T> argAs(const Value& v, std::size_t i) {
 template <class T>
 std::remove_cvref_t<T> readAs(MemoryStream& s) {
     using D = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<D, std::string>) return s.readString();
-    else if constexpr (std::is_same_v<D, float>) return s.readFloat();
-    else if constexpr (std::is_same_v<D, double>) return s.readDouble();
-    else if constexpr (std::is_same_v<D, std::int8_t>) return s.readInt8();
-    else if constexpr (std::is_same_v<D, std::int16_t>) return s.readInt16();
-    else if constexpr (std::is_same_v<D, std::int32_t>) return s.readInt32();
-    else if constexpr (std::is_same_v<D, std::int64_t>) return s.readInt64();
-    else if constexpr (std::is_same_v<D, std::uint8_t>) return s.readUint8();
-    else if constexpr (std::is_same_v<D, std::uint16_t>) return s.readUint16();
-    else if constexpr (std::is_same_v<D, std::uint32_t>) return s.readUint32();
-    else return s.readUint64();
+    if constexpr (std::is_same_v<D, std::string>)
+        return s.readString();
+    else if constexpr (std::is_same_v<D, float>)
+        return s.readFloat();
+    else if constexpr (std::is_same_v<D, double>)
+        return s.readDouble();
+    else if constexpr (std::is_same_v<D, std::int8_t>)
+        return s.readInt8();
+    else if constexpr (std::is_same_v<D, std::int16_t>)
+        return s.readInt16();
+    else if constexpr (std::is_same_v<D, std::int32_t>)
+        return s.readInt32();
+    else if constexpr (std::is_same_v<D, std::int64_t>)
+        return s.readInt64();
+    else if constexpr (std::is_same_v<D, std::uint8_t>)
+        return s.readUint8();
+    else if constexpr (std::is_same_v<D, std::uint16_t>)
+        return s.readUint16();
+    else if constexpr (std::is_same_v<D, std::uint32_t>)
+        return s.readUint32();
+    else
+        return s.readUint64();
 }
 
 template <auto M>
@@ -84,7 +95,8 @@ struct Adapt<M> {
             return;
         }
         if (args->size() != sizeof...(P))
-            throw TypeError(fmt::format("the handler takes {} arguments, the message has {}", sizeof...(P), args->size()));
+            throw TypeError(fmt::format("the handler takes {} arguments, the message has {}", sizeof...(P),
+                                        args->size()));
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             (app.*M)(argAs<P>((*args)[I], I)...);
         }(std::index_sequence_for<P...>{});
@@ -99,7 +111,8 @@ constexpr ClientHandler entry(std::string_view name) {
 template <std::size_t I>
 constexpr ClientHandler variantEntry() {
     constexpr unsigned fields = PositionFields::kVariants[I].fields;
-    return ClientHandler{PositionFields::kVariants[I].suffix, true, [](NetApp& app, MemoryStream& s, const std::vector<Value>*) {
+    return ClientHandler{PositionFields::kVariants[I].suffix, true,
+                         [](NetApp& app, MemoryStream& s, const std::vector<Value>*) {
                              app.Client_onUpdateData_variant<fields>(s);
                          }};
 }

@@ -86,7 +86,9 @@ void Entity::setDefinedPropertyByUType(std::uint16_t utype, Value value) {
     setDefinedProperty(p->second->name, std::move(value));
 }
 
-void Entity::addDefinedProperty(const std::string& name, Value value) { setDefinedProperty(name, std::move(value)); }
+void Entity::addDefinedProperty(const std::string& name, Value value) {
+    setDefinedProperty(name, std::move(value));
+}
 
 bool Entity::isPlayer() const {
     {
@@ -106,7 +108,8 @@ void Entity::bindModule(std::shared_ptr<const ScriptModule> module) {
     module_ = std::move(module);
     if (!module_) return;
     std::lock_guard guard(lock_);
-    for (const auto& [name, p] : module_->propertys) properties_[name] = p->utype->parseDefaultValStr(p->defaultValStr);
+    for (const auto& [name, p] : module_->propertys)
+        properties_[name] = p->utype->parseDefaultValStr(p->defaultValStr);
 }
 
 void Entity::callSetter(const std::string& propertyName, bool ownSetter, const Value& old) {
@@ -125,21 +128,26 @@ void Entity::callPropertysSetMethods() {
     const bool player = isPlayer();
     for (const auto& [id, p] : module_->idpropertys) {
         const Value current = getDefinedProperty(p->name).value_or(Value());
-        const bool allowed =
-            p->isBase() ? (inited.load() && !inWorld.load()) : (inWorld.load() && (!p->isOwnerOnly() || player));
+        const bool allowed = p->isBase() ? (inited.load() && !inWorld.load())
+                                         : (inWorld.load() && (!p->isOwnerOnly() || player));
         if (!allowed) continue;
         callSetter(p->name, p->setmethod, current);
     }
 }
 
-void Entity::baseCall(const std::string& methodName, const std::vector<Value>& args) { call(true, methodName, args); }
-void Entity::cellCall(const std::string& methodName, const std::vector<Value>& args) { call(false, methodName, args); }
+void Entity::baseCall(const std::string& methodName, const std::vector<Value>& args) {
+    call(true, methodName, args);
+}
+void Entity::cellCall(const std::string& methodName, const std::vector<Value>& args) {
+    call(false, methodName, args);
+}
 
 void Entity::call(bool base, const std::string& methodName, const std::vector<Value>& args) {
     const char* kind = base ? "baseCall" : "cellCall";
     NetApp* app = NetApp::app;
     if (app && app->currserver == "loginapp") {
-        Dbg::ERROR_MSG(fmt::format("{}::{}({}), currserver=!{}", className, kind, methodName, app->currserver));
+        Dbg::ERROR_MSG(
+            fmt::format("{}::{}({}), currserver=!{}", className, kind, methodName, app->currserver));
         return;
     }
     std::shared_ptr<const Method> method;
@@ -153,13 +161,14 @@ void Entity::call(bool base, const std::string& methodName, const std::vector<Va
         return;
     }
     if (args.size() != method->args.size()) {
-        Dbg::ERROR_MSG(fmt::format("{}::{}({}): args({}!= {}) size is error!", className, kind, methodName, args.size(),
-                                   method->args.size()));
+        Dbg::ERROR_MSG(fmt::format("{}::{}({}): args({}!= {}) size is error!", className, kind, methodName,
+                                   args.size(), method->args.size()));
         return;
     }
     Mailbox* mailbox = base ? baseMailbox.get() : cellMailbox.get();
     if (!mailbox) {
-        Dbg::ERROR_MSG(fmt::format("{}::{}({}): no {}!", className, kind, methodName, base ? "base" : "cell"));
+        Dbg::ERROR_MSG(
+            fmt::format("{}::{}({}): no {}!", className, kind, methodName, base ? "base" : "cell"));
         return;
     }
     Bundle* bundle = mailbox->newMail();
@@ -173,9 +182,11 @@ void Entity::call(bool base, const std::string& methodName, const std::vector<Va
         }
     } catch (const std::exception& e) {
         if (base)
-            Dbg::ERROR_MSG(fmt::format("{}::baseCall(method={}): args is error({})!", className, methodName, e.what()));
+            Dbg::ERROR_MSG(
+                fmt::format("{}::baseCall(method={}): args is error({})!", className, methodName, e.what()));
         else
-            Dbg::ERROR_MSG(fmt::format("{}::cellCall({}): args is error({})!", className, methodName, e.what()));
+            Dbg::ERROR_MSG(
+                fmt::format("{}::cellCall({}): args is error({})!", className, methodName, e.what()));
         mailbox->dropMail();
         return;
     }
@@ -214,7 +225,8 @@ void Entity::set_position(const Value&) {
 }
 
 void Entity::set_direction(const Value&) {
-    if (auto d = getDefinedProperty("direction"); d && d->is<glm::vec3>()) setDirection(d->as<glm::vec3>() * kDegreesPerRadian);
+    if (auto d = getDefinedProperty("direction"); d && d->is<glm::vec3>())
+        setDirection(d->as<glm::vec3>() * kDegreesPerRadian);
     if (inWorld.load()) Event::fireOut("set_direction", {shared_from_this()});
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -23,8 +23,8 @@ const std::array<Alias, 19>& aliasTable() {
         {2, "UINT8", {"UINT8", "BOOL", "DATATYPE", "CHAR", "DETAIL_TYPE", "MAIL_TYPE"}},
         {3,
          "UINT16",
-         {"UINT16", "UNSIGNED SHORT", "SERVER_ERROR_CODE", "ENTITY_TYPE", "ENTITY_PROPERTY_UID", "ENTITY_METHOD_UID",
-          "ENTITY_SCRIPT_UID", "DATATYPE_UID"}},
+         {"UINT16", "UNSIGNED SHORT", "SERVER_ERROR_CODE", "ENTITY_TYPE", "ENTITY_PROPERTY_UID",
+          "ENTITY_METHOD_UID", "ENTITY_SCRIPT_UID", "DATATYPE_UID"}},
         {4, "UINT32", {"UINT32", "UINT", "UNSIGNED INT", "ARRAYSIZE", "SPACE_ID", "GAME_TIME", "TIMER_ID"}},
         {5, "UINT64", {"UINT64", "DBID", "COMPONENT_ID"}},
         {6, "INT8", {"INT8", "COMPONENT_ORDER"}},

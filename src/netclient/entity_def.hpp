@@ -20,7 +20,8 @@ public:
     static inline engine::ClassState<Types> datatypes{};
     static inline engine::ClassState<std::map<std::string, std::uint16_t, std::less<>>> datatype2id{};
     static inline engine::ClassState<std::map<std::uint16_t, TypePtr>> id2datatypes{};
-    static inline engine::ClassState<std::map<std::string, std::shared_ptr<ScriptModule>, std::less<>>> moduledefs{};
+    static inline engine::ClassState<std::map<std::string, std::shared_ptr<ScriptModule>, std::less<>>>
+        moduledefs{};
     static inline engine::ClassState<std::map<std::uint16_t, std::shared_ptr<ScriptModule>>> idmoduledefs{};
 
     // The built-in types and aliases, when they are not there yet.

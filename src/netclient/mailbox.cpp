@@ -13,7 +13,8 @@ Mailbox::Mailbox(std::int32_t entityId, std::string entityClass, MAILBOX_TYPE ma
 
 Bundle* Mailbox::newMail() {
     if (!bundle) bundle = Bundle::createObject();
-    Message::Ptr m = Message::find(isBase() ? "Base_onRemoteMethodCall" : "Baseapp_onRemoteCallCellMethodFromClient");
+    Message::Ptr m =
+        Message::find(isBase() ? "Base_onRemoteMethodCall" : "Baseapp_onRemoteCallCellMethodFromClient");
     if (!m) {
         Dbg::ERROR_MSG("Mailbox::newMail: the message table has no remote call message!");
         bundle.reset();

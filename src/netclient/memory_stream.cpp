@@ -25,7 +25,8 @@ float unpack(std::uint32_t bits, bool negative) {
 
 void MemoryStream::clear() {
     rpos = wpos = 0;
-    if (datas_.size() > static_cast<std::size_t>(BUFFER_MAX)) std::vector<std::uint8_t>(BUFFER_MAX, 0).swap(datas_);
+    if (datas_.size() > static_cast<std::size_t>(BUFFER_MAX))
+        std::vector<std::uint8_t>(BUFFER_MAX, 0).swap(datas_);
 }
 
 float MemoryStream::readFloat() { return std::bit_cast<float>(readLE<std::uint32_t>()); }
@@ -35,7 +36,8 @@ std::string MemoryStream::readString() {
     const std::uint8_t* begin = datas_.data() + rpos;
     const std::uint8_t* end = datas_.data() + wpos;
     const std::uint8_t* zero = static_cast<const std::uint8_t*>(std::memchr(begin, 0, end - begin));
-    if (!zero) throw StreamError("memorystream::readString: no terminating zero before the end of the message");
+    if (!zero)
+        throw StreamError("memorystream::readString: no terminating zero before the end of the message");
     std::string s(static_cast<std::size_t>(zero - begin), '\0');
     for (std::size_t i = 0; i < s.size(); ++i) s[i] = asciiOf(begin[i]);
     rpos += static_cast<std::uint32_t>(s.size() + 1);
@@ -46,8 +48,8 @@ std::vector<std::uint8_t> MemoryStream::readBlob() {
     const std::uint32_t count = readUint32();
     if (count > length()) {
         rpos -= 4;
-        throw StreamError("memorystream::readBlob: count(" + std::to_string(count) + ") beyond the message (" +
-                          std::to_string(length() - 4) + " left)");
+        throw StreamError("memorystream::readBlob: count(" + std::to_string(count) +
+                          ") beyond the message (" + std::to_string(length() - 4) + " left)");
     }
     const std::uint8_t* p = take(count);
     return {p, p + count};

@@ -82,17 +82,15 @@ public:
     std::uint32_t length() const { return wpos - rpos; }
     bool readEOF() const { return rpos >= wpos; }
     void done() { rpos = wpos; }
-    std::vector<std::uint8_t> getbuffer() const {
-        return {datas_.begin() + rpos, datas_.begin() + wpos};
-    }
+    std::vector<std::uint8_t> getbuffer() const { return {datas_.begin() + rpos, datas_.begin() + wpos}; }
     std::span<const std::uint8_t> unread() const { return {datas_.data() + rpos, length()}; }
     std::string toString() const;
 
 private:
     const std::uint8_t* take(std::uint32_t n) {
         if (n > length())
-            throw StreamError("memorystream: read of " + std::to_string(n) + " bytes past the end of the message (" +
-                              std::to_string(length()) + " left)");
+            throw StreamError("memorystream: read of " + std::to_string(n) +
+                              " bytes past the end of the message (" + std::to_string(length()) + " left)");
         const std::uint8_t* p = datas_.data() + rpos;
         rpos += n;
         return p;

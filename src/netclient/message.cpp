@@ -54,7 +54,8 @@ std::vector<Value> Message::createFromStream(MemoryStream& msgstream) const {
     args.reserve(argtypes.size());
     for (std::size_t i = 0; i < argtypes.size(); ++i) {
         if (!argtypes[i])
-            throw TypeError(fmt::format("Message::createFromStream: {} has no type for argument {}", name, i));
+            throw TypeError(
+                fmt::format("Message::createFromStream: {} has no type for argument {}", name, i));
         args.push_back(argtypes[i]->createFromStream(msgstream));
     }
     return args;

@@ -26,7 +26,8 @@ void MessageReader::dispatch() {
         try {
             m->handleMessage(*stream);
         } catch (const std::exception& e) {
-            Dbg::ERROR_MSG(fmt::format("MessageReader::process(): {}({}) failed: {}", m->name, msgid, e.what()));
+            Dbg::ERROR_MSG(
+                fmt::format("MessageReader::process(): {}({}) failed: {}", m->name, msgid, e.what()));
         }
     }
     stream->clear();
@@ -94,9 +95,7 @@ void MessageReader::process(const std::uint8_t* datas, std::uint32_t offset, std
                 }
                 break;
             }
-            case READ_STATE_BODY:
-                dispatch();
-                break;
+            case READ_STATE_BODY: dispatch(); break;
         }
     }
 }

@@ -14,7 +14,12 @@ namespace Net {
 
 class MessageReader {
 public:
-    enum READ_STATE { READ_STATE_MSGID = 0, READ_STATE_MSGLEN = 1, READ_STATE_MSGLEN_EX = 2, READ_STATE_BODY = 3 };
+    enum READ_STATE {
+        READ_STATE_MSGID = 0,
+        READ_STATE_MSGLEN = 1,
+        READ_STATE_MSGLEN_EX = 2,
+        READ_STATE_BODY = 3
+    };
 
     // The largest body the reader takes in.
     static constexpr std::uint32_t MAX_BODY = 16u * 1024 * 1024;

@@ -33,7 +33,8 @@ bool NetApp::initialize(NetArgs args) {
     EntityDef::ensure();
     initNetwork();
     installEvents();
-    if (!_args.persistentDataPath.empty()) _persistentInfos = std::make_unique<PersistentInfos>(_args.persistentDataPath);
+    if (!_args.persistentDataPath.empty())
+        _persistentInfos = std::make_unique<PersistentInfos>(_args.persistentDataPath);
     return true;
 }
 
@@ -44,11 +45,15 @@ void NetApp::initNetwork() {
 
 void NetApp::installEvents() {
     Event::registerIn("createAccount", this, "createAccount",
-                      [this](const std::string& n, const std::string& p, const Value::Bytes& d) { createAccount(n, p, d); });
-    Event::registerIn("login", this, "login",
-                      [this](const std::string& n, const std::string& p, const Value::Bytes& d) { login(n, p, d); });
+                      [this](const std::string& n, const std::string& p, const Value::Bytes& d) {
+                          createAccount(n, p, d);
+                      });
+    Event::registerIn(
+        "login", this, "login",
+        [this](const std::string& n, const std::string& p, const Value::Bytes& d) { login(n, p, d); });
     Event::registerIn("reLoginBaseapp", this, "reLoginBaseapp", [this] { reLoginBaseapp(); });
-    Event::registerIn("resetPassword", this, "resetPassword", [this](const std::string& n) { resetPassword(n); });
+    Event::registerIn("resetPassword", this, "resetPassword",
+                      [this](const std::string& n) { resetPassword(n); });
     Event::registerIn("bindAccountEmail", this, "bindAccountEmail",
                       [this](const std::string& e) { bindAccountEmail(e); });
     Event::registerIn("newPassword", this, "newPassword",
@@ -141,7 +146,8 @@ std::string NetApp::serverErr(std::uint16_t id) const {
 
 bool NetApp::validEmail(const std::string& text) {
     static const std::regex pattern(
-        "^([\\w-\\.]+)@((\\[[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.)\n\t\t\t\t|(([\\w-]+\\.)+))([a-zA-Z]{2,4}|[0-9]{1,3})(\\]?)$");
+        "^([\\w-\\.]+)@((\\[[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.)\n\t\t\t\t|(([\\w-]+\\.)+))([a-zA-Z]{2,4}"
+        "|[0-9]{1,3})(\\]?)$");
     return std::regex_search(text, pattern);
 }
 

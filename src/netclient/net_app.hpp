@@ -157,8 +157,8 @@ public:
     void clearSpace(bool isall);
     void addSpaceGeometryMapping(std::uint32_t spaceID, const std::string& respath);
     std::string getSpaceData(const std::string& key) const;
-    void _updateVolatileData(std::int32_t entityID, float x, float y, float z, float yaw, float pitch, float roll,
-                             std::int32_t isOnGround);
+    void _updateVolatileData(std::int32_t entityID, float x, float y, float z, float yaw, float pitch,
+                             float roll, std::int32_t isOnGround);
     void updatePlayerToServer();
 
     // The current connection, for the entities' mailboxes.
@@ -215,7 +215,8 @@ private:
     void onLogin_baseapp();
     void createAccount_loginapp(bool noconnect);
     void resetpassword_loginapp(bool noconnect);
-    void onOpenLoginapp(const std::string& state, const char* route, bool success, const std::string& ip, int port);
+    void onOpenLoginapp(const std::string& state, const char* route, bool success, const std::string& ip,
+                        int port);
     void relogin_baseapp_callback(const std::string& ip, int port, bool success);
     void hello(const char* messageName);
     // Moves to a fresh connection; the old one is closed once the running step is over, since a

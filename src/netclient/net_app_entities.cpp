@@ -110,8 +110,9 @@ std::int32_t NetApp::getAoiEntityIDFromStream(MemoryStream& stream) {
     if (_entityIDAliasIDList.size() > 255) return stream.readInt32();
     const std::uint8_t alias = stream.readUint8();
     if (alias >= _entityIDAliasIDList.size()) {
-        Dbg::ERROR_MSG(fmt::format("Net::getAoiEntityIDFromStream: alias({}) is past the end of the list({})!", alias,
-                                   _entityIDAliasIDList.size()));
+        Dbg::ERROR_MSG(
+            fmt::format("Net::getAoiEntityIDFromStream: alias({}) is past the end of the list({})!", alias,
+                        _entityIDAliasIDList.size()));
         return 0;
     }
     return _entityIDAliasIDList[alias];
@@ -121,8 +122,10 @@ void NetApp::Client_onEntityEnterWorld(MemoryStream& stream) {
     const std::int32_t eid = stream.readInt32();
     if (entity_id.load() > 0 && eid != entity_id.load()) _entityIDAliasIDList.push_back(eid);
     std::uint16_t uentityType = 0;
-    if (EntityDef::idmoduledefs->size() > 255) uentityType = stream.readUint16();
-    else uentityType = stream.readUint8();
+    if (EntityDef::idmoduledefs->size() > 255)
+        uentityType = stream.readUint16();
+    else
+        uentityType = stream.readUint8();
     std::int8_t isOnGround = 1;
     if (stream.length() > 0) isOnGround = stream.readInt8();
 
@@ -140,7 +143,8 @@ void NetApp::Client_onEntityEnterWorld(MemoryStream& stream) {
         bool stop = false;
         entity = createEntity(moduleIt->second->name, eid, stop);
         if (!entity) {
-            Dbg::ERROR_MSG(fmt::format("Net::Client_onEntityEnterWorld: not found module({})!", moduleIt->second->name));
+            Dbg::ERROR_MSG(
+                fmt::format("Net::Client_onEntityEnterWorld: not found module({})!", moduleIt->second->name));
             return;
         }
         entity->cellMailbox = std::make_unique<Mailbox>(eid, entity->className, Mailbox::MAILBOX_TYPE_CELL);
@@ -250,11 +254,13 @@ void NetApp::Client_initSpaceData(MemoryStream& stream) {
         const std::string val = stream.readString();
         Client_setSpaceData(spaceID, key, val);
     }
-    Dbg::DEBUG_MSG(fmt::format("Net::Client_initSpaceData: spaceID({}), size({})!", spaceID, _spacedatas.size()));
+    Dbg::DEBUG_MSG(
+        fmt::format("Net::Client_initSpaceData: spaceID({}), size({})!", spaceID, _spacedatas.size()));
 }
 
 void NetApp::Client_setSpaceData(std::uint32_t space, const std::string& key, const std::string& value) {
-    Dbg::DEBUG_MSG(fmt::format("Net::Client_setSpaceData: spaceID({}), key({}), value({})!", space, key, value));
+    Dbg::DEBUG_MSG(
+        fmt::format("Net::Client_setSpaceData: spaceID({}), key({}), value({})!", space, key, value));
     _spacedatas[key] = value;
     if (key == "_mapping") addSpaceGeometryMapping(space, value);
     Event::fireOut("onSetSpaceData", {space, key, value});
@@ -287,8 +293,8 @@ void NetApp::Client_onControlEntity(std::int32_t eid, std::int8_t isControlled) 
     }
     const bool controlled = isControlled != 0;
     if (controlled) {
-        if (!entity->isPlayer() &&
-            std::find(_controlledEntities.begin(), _controlledEntities.end(), entity) == _controlledEntities.end())
+        if (!entity->isPlayer() && std::find(_controlledEntities.begin(), _controlledEntities.end(),
+                                             entity) == _controlledEntities.end())
             _controlledEntities.push_back(entity);
     } else {
         auto it = std::find(_controlledEntities.begin(), _controlledEntities.end(), entity);
@@ -298,8 +304,8 @@ void NetApp::Client_onControlEntity(std::int32_t eid, std::int8_t isControlled) 
     try {
         entity->onControlled(controlled);
     } catch (const std::exception& e) {
-        Dbg::ERROR_MSG(fmt::format("Net::Client_onControlEntity: entity({}), isControlled({}), error={}", eid, controlled,
-                                   e.what()));
+        Dbg::ERROR_MSG(fmt::format("Net::Client_onControlEntity: entity({}), isControlled({}), error={}", eid,
+                                   controlled, e.what()));
         return;
     }
     Event::fireOut("onControlled", {entity, controlled});
@@ -343,13 +349,15 @@ void NetApp::onUpdatePropertys_(std::int32_t eid, MemoryStream& stream) {
         return;
     }
     std::shared_ptr<const ScriptModule> module = entity->module();
-    if (!module) throw std::runtime_error(fmt::format("Net::Client_onUpdatePropertys: {} has no module", entity->className));
+    if (!module)
+        throw std::runtime_error(
+            fmt::format("Net::Client_onUpdatePropertys: {} has no module", entity->className));
     while (stream.length() > 0) {
         const std::uint16_t utype = module->usePropertyDescrAlias ? stream.readUint8() : stream.readUint16();
         auto found = module->idpropertys.find(utype);
         if (found == module->idpropertys.end())
-            throw std::runtime_error(
-                fmt::format("Net::Client_onUpdatePropertys: {} has no property({})", entity->className, utype));
+            throw std::runtime_error(fmt::format("Net::Client_onUpdatePropertys: {} has no property({})",
+                                                 entity->className, utype));
         const std::shared_ptr<Property> prop = found->second;
         Value val = prop->utype->createFromStream(stream);
         const Value old = entity->getDefinedPropertyByUType(prop->properUtype).value_or(Value());
@@ -376,20 +384,22 @@ void NetApp::onRemoteMethodCall_(std::int32_t eid, MemoryStream& stream) {
         return;
     }
     std::shared_ptr<const ScriptModule> module = entity->module();
-    if (!module) throw std::runtime_error(fmt::format("Net::Client_onRemoteMethodCall: {} has no module", entity->className));
+    if (!module)
+        throw std::runtime_error(
+            fmt::format("Net::Client_onRemoteMethodCall: {} has no module", entity->className));
     const std::uint16_t methodUtype = module->useMethodDescrAlias ? stream.readUint8() : stream.readUint16();
     auto found = module->idmethods.find(methodUtype);
     if (found == module->idmethods.end())
-        throw std::runtime_error(
-            fmt::format("Net::Client_onRemoteMethodCall: {} has no method({})", entity->className, methodUtype));
+        throw std::runtime_error(fmt::format("Net::Client_onRemoteMethodCall: {} has no method({})",
+                                             entity->className, methodUtype));
     const std::shared_ptr<Method> method = found->second;
     auto args = std::make_shared<std::vector<Value>>();
     args->reserve(method->args.size());
     for (const TypePtr& t : method->args) args->push_back(t->createFromStream(stream));
     EventMethod handler = module->script ? module->script->find(*entity, method->name) : EventMethod();
     if (!handler) {
-        Dbg::ERROR_MSG(fmt::format("Net::Client_onRemoteMethodCall: {}.{} is not implemented, skipped!", entity->className,
-                                   method->name));
+        Dbg::ERROR_MSG(fmt::format("Net::Client_onRemoteMethodCall: {}.{} is not implemented, skipped!",
+                                   entity->className, method->name));
         return;
     }
     handler(args);

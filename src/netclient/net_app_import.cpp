@@ -25,7 +25,8 @@ void NetApp::Client_onImportClientMessages(MemoryStream& stream) {
 
 void NetApp::onImportClientMessages(MemoryStream& stream) {
     const std::uint16_t count = stream.readUint16();
-    Dbg::DEBUG_MSG(fmt::format("Net::Client_onImportClientMessages: start currserver={}(msgsize={})...", currserver, count));
+    Dbg::DEBUG_MSG(fmt::format("Net::Client_onImportClientMessages: start currserver={}(msgsize={})...",
+                               currserver, count));
     Message::Tables& t = Message::tables();
     for (std::uint16_t i = 0; i < count; ++i) {
         const std::uint16_t msgid = stream.readUint16();
@@ -41,8 +42,9 @@ void NetApp::onImportClientMessages(MemoryStream& stream) {
         if (isClient) {
             handler = findClientHandler(msgname);
             if (!handler)
-                Dbg::WARNING_MSG(fmt::format("Net::onImportClientMessages[{}]: interface({}/{}/{}) no implement!", currserver,
-                                             msgname, msgid, msglen));
+                Dbg::WARNING_MSG(
+                    fmt::format("Net::onImportClientMessages[{}]: interface({}/{}/{}) no implement!",
+                                currserver, msgname, msgid, msglen));
         }
         auto m = std::make_shared<Message>(msgid, msgname, msglen, argtype, argstypes, handler);
         if (!msgname.empty()) {
@@ -52,24 +54,30 @@ void NetApp::onImportClientMessages(MemoryStream& stream) {
                 continue;
             }
         }
-        if (currserver == "loginapp") t.loginappMessages[msgid] = m;
-        else t.baseappMessages[msgid] = m;
+        if (currserver == "loginapp")
+            t.loginappMessages[msgid] = m;
+        else
+            t.baseappMessages[msgid] = m;
     }
     onImportClientMessagesCompleted();
 }
 
 void NetApp::onImportClientMessagesCompleted() {
-    Dbg::DEBUG_MSG(fmt::format("Net::onImportClientMessagesCompleted: successfully! currserver={}, currstate={}", currserver,
-                               currstate));
+    Dbg::DEBUG_MSG(
+        fmt::format("Net::onImportClientMessagesCompleted: successfully! currserver={}, currstate={}",
+                    currserver, currstate));
     if (currserver == "loginapp") {
         if (!isImportServerErrorsDescr_ && !loadingLocalMessages_) {
             Dbg::DEBUG_MSG("Net::onImportClientMessagesCompleted(): send importServerErrorsDescr!");
             isImportServerErrorsDescr_ = true;
             sendEmpty("Loginapp_importServerErrorsDescr");
         }
-        if (currstate == "login") login_loginapp(false);
-        else if (currstate == "resetpassword") resetpassword_loginapp(false);
-        else if (currstate == "createAccount") createAccount_loginapp(false);
+        if (currstate == "login")
+            login_loginapp(false);
+        else if (currstate == "resetpassword")
+            resetpassword_loginapp(false);
+        else if (currstate == "createAccount")
+            createAccount_loginapp(false);
         loginappMessageImported_ = true;
         return;
     }
@@ -101,7 +109,8 @@ void NetApp::onImportServerErrorsDescr(MemoryStream& stream) {
         e.name.assign(name.begin(), name.end());
         e.descr.assign(descr.begin(), descr.end());
         if (!parsed.emplace(e.id, e).second)
-            throw std::runtime_error(fmt::format("Net::onImportServerErrorsDescr: error id({}) given twice", e.id));
+            throw std::runtime_error(
+                fmt::format("Net::onImportServerErrorsDescr: error id({}) given twice", e.id));
     }
     for (auto& [id, e] : parsed) serverErrs.get()[id] = std::move(e);
 }
@@ -165,7 +174,8 @@ std::shared_ptr<Method> readMethod(MemoryStream& stream) {
     for (std::uint8_t i = 0; i < argssize; ++i) {
         const std::uint16_t t = stream.readUint16();
         TypePtr type = EntityDef::typeById(t);
-        if (!type) throw std::runtime_error(fmt::format("method {}: argument type({}) is not known", m->name, t));
+        if (!type)
+            throw std::runtime_error(fmt::format("method {}: argument type({}) is not known", m->name, t));
         m->args.push_back(std::move(type));
     }
     return m;
@@ -182,9 +192,10 @@ void NetApp::onImportClientEntityDef(MemoryStream& stream) {
         const std::uint16_t methodsize = stream.readUint16();
         const std::uint16_t base_methodsize = stream.readUint16();
         const std::uint16_t cell_methodsize = stream.readUint16();
-        Dbg::DEBUG_MSG(fmt::format("Net::Client_onImportClientEntityDef: import({}), propertys({}), clientMethods({}), "
-                                   "baseMethods({}), cellMethods({})!",
-                                   scriptmodule_name, propertysize, methodsize, base_methodsize, cell_methodsize));
+        Dbg::DEBUG_MSG(
+            fmt::format("Net::Client_onImportClientEntityDef: import({}), propertys({}), clientMethods({}), "
+                        "baseMethods({}), cellMethods({})!",
+                        scriptmodule_name, propertysize, methodsize, base_methodsize, cell_methodsize));
 
         auto module = std::make_shared<ScriptModule>(scriptmodule_name);
         EntityDef::moduledefs.get()[scriptmodule_name] = module;
@@ -200,8 +211,9 @@ void NetApp::onImportClientEntityDef(MemoryStream& stream) {
             const std::uint16_t utype = stream.readUint16();
             p->utype = EntityDef::typeById(utype);
             if (!p->utype)
-                throw std::runtime_error(fmt::format("Net::Client_onImportClientEntityDef: {}.{}: type({}) is not known",
-                                                     scriptmodule_name, p->name, utype));
+                throw std::runtime_error(
+                    fmt::format("Net::Client_onImportClientEntityDef: {}.{}: type({}) is not known",
+                                scriptmodule_name, p->name, utype));
             if (module->script) p->setmethod = module->script->has("set_" + p->name);
             p->val = p->utype->parseDefaultValStr(p->defaultValStr);
             module->propertys[p->name] = p;
@@ -237,13 +249,14 @@ void NetApp::onImportClientEntityDef(MemoryStream& stream) {
             module->idcell_methods[m->methodUtype] = m;
         }
         if (!module->script) {
-            Dbg::ERROR_MSG(fmt::format("Net::Client_onImportClientEntityDef: module({}) not found!", scriptmodule_name));
+            Dbg::ERROR_MSG(
+                fmt::format("Net::Client_onImportClientEntityDef: module({}) not found!", scriptmodule_name));
             continue;
         }
         for (const auto& [name, m] : module->methods)
             if (!m->handler)
-                Dbg::WARNING_MSG(fmt::format("{}({}):: method({}) no implement!", scriptmodule_name, module->script->fullName,
-                                             name));
+                Dbg::WARNING_MSG(fmt::format("{}({}):: method({}) no implement!", scriptmodule_name,
+                                             module->script->fullName, name));
     }
     onImportEntityDefCompleted();
 }

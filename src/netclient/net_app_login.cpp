@@ -82,12 +82,15 @@ void NetApp::Client_onHelloCB(MemoryStream& stream) {
     serverProtocolMD5 = stream.readString();
     serverEntitydefMD5 = stream.readString();
     const std::int32_t ctype = stream.readInt32();
-    Dbg::DEBUG_MSG(fmt::format("Net::Client_onHelloCB: verInfo({}), scriptVersion({}), srvProtocolMD5({}), "
-                               "srvEntitydefMD5({}), + ctype({})!",
-                               serverVersion, serverScriptVersion, serverProtocolMD5, serverEntitydefMD5, ctype));
+    Dbg::DEBUG_MSG(
+        fmt::format("Net::Client_onHelloCB: verInfo({}), scriptVersion({}), srvProtocolMD5({}), "
+                    "srvEntitydefMD5({}), + ctype({})!",
+                    serverVersion, serverScriptVersion, serverProtocolMD5, serverEntitydefMD5, ctype));
     if (_persistentInfos) _persistentInfos->onServerDigest(currserver, serverProtocolMD5, serverEntitydefMD5);
-    if (currserver == "baseapp") onLogin_baseapp();
-    else onLogin_loginapp();
+    if (currserver == "baseapp")
+        onLogin_baseapp();
+    else
+        onLogin_loginapp();
 }
 
 void NetApp::onLogin_loginapp() {
@@ -104,7 +107,8 @@ void NetApp::onLogin_loginapp() {
 void NetApp::Client_onLoginFailed(MemoryStream& stream) {
     const std::uint16_t failedcode = stream.readUint16();
     _serverdatas = stream.readBlob();
-    Dbg::ERROR_MSG(fmt::format("Net::Client_onLoginFailed: failedcode({}), datas({})!", failedcode, _serverdatas.size()));
+    Dbg::ERROR_MSG(fmt::format("Net::Client_onLoginFailed: failedcode({}), datas({})!", failedcode,
+                               _serverdatas.size()));
     Event::fireAll("onLoginFailed", {failedcode});
 }
 
@@ -114,8 +118,8 @@ void NetApp::Client_onLoginSuccessfully(MemoryStream& stream) {
     baseappIP = stream.readString();
     baseappPort = stream.readUint16();
     _serverdatas = stream.readBlob();
-    Dbg::DEBUG_MSG(fmt::format("Net::Client_onLoginSuccessfully: accountName({}), addr({}:{}), datas({})!", accountName,
-                               baseappIP, baseappPort, _serverdatas.size()));
+    Dbg::DEBUG_MSG(fmt::format("Net::Client_onLoginSuccessfully: accountName({}), addr({}:{}), datas({})!",
+                               accountName, baseappIP, baseappPort, _serverdatas.size()));
     login_baseapp(true);
 }
 
@@ -166,9 +170,10 @@ void NetApp::Client_onLoginBaseappFailed(std::uint16_t failedcode) {
 
 void NetApp::reLoginBaseapp() {
     Event::fireAll("onReLoginBaseapp");
-    _networkInterface->connectTo(baseappIP, baseappPort, [this](const std::string& ip, int port, bool ok, const Value&) {
-        relogin_baseapp_callback(ip, port, ok);
-    });
+    _networkInterface->connectTo(baseappIP, baseappPort,
+                                 [this](const std::string& ip, int port, bool ok, const Value&) {
+                                     relogin_baseapp_callback(ip, port, ok);
+                                 });
 }
 
 void NetApp::relogin_baseapp_callback(const std::string& ip, int port, bool success) {
@@ -205,7 +210,8 @@ void NetApp::Client_onKicked(std::uint16_t failedcode) {
 
 void NetApp::Client_onVersionNotMatch(MemoryStream& stream) {
     serverVersion = stream.readString();
-    Dbg::ERROR_MSG(fmt::format("Client_onVersionNotMatch: verInfo={}(server: {})", clientVersion, serverVersion));
+    Dbg::ERROR_MSG(
+        fmt::format("Client_onVersionNotMatch: verInfo={}(server: {})", clientVersion, serverVersion));
     Event::fireAll("onVersionNotMatch", {clientVersion, serverVersion});
     if (_persistentInfos) _persistentInfos->onVersionNotMatch(clientVersion, serverVersion);
 }
@@ -256,9 +262,10 @@ void NetApp::onOpenLoginapp(const std::string& state, const char* route, bool su
 
 void NetApp::createAccount_loginapp(bool noconnect) {
     if (noconnect) {
-        _networkInterface->connectTo(_args.ip, _args.port, [this](const std::string& ip, int port, bool ok, const Value&) {
-            onOpenLoginapp("createAccount", "createAccount", ok, ip, port);
-        });
+        _networkInterface->connectTo(_args.ip, _args.port,
+                                     [this](const std::string& ip, int port, bool ok, const Value&) {
+                                         onOpenLoginapp("createAccount", "createAccount", ok, ip, port);
+                                     });
         return;
     }
     if (BundlePtr b = start("Loginapp_reqCreateAccount")) {
@@ -271,9 +278,10 @@ void NetApp::createAccount_loginapp(bool noconnect) {
 
 void NetApp::resetpassword_loginapp(bool noconnect) {
     if (noconnect) {
-        _networkInterface->connectTo(_args.ip, _args.port, [this](const std::string& ip, int port, bool ok, const Value&) {
-            onOpenLoginapp("resetpassword", "resetpassword", ok, ip, port);
-        });
+        _networkInterface->connectTo(_args.ip, _args.port,
+                                     [this](const std::string& ip, int port, bool ok, const Value&) {
+                                         onOpenLoginapp("resetpassword", "resetpassword", ok, ip, port);
+                                     });
         return;
     }
     if (BundlePtr b = start("Loginapp_reqAccountResetPassword")) {
@@ -305,7 +313,8 @@ void NetApp::Client_onCreateAccountResult(MemoryStream& stream) {
     const Value::Bytes datas = stream.readBlob();
     Event::fireOut("onCreateAccountResult", {retcode, datas});
     if (retcode != 0) {
-        Dbg::WARNING_MSG(fmt::format("Net::Client_onCreateAccountResult: {} create is failed! code={}!", username, retcode));
+        Dbg::WARNING_MSG(fmt::format("Net::Client_onCreateAccountResult: {} create is failed! code={}!",
+                                     username, retcode));
         return;
     }
     Dbg::DEBUG_MSG(fmt::format("Net::Client_onCreateAccountResult: {} create is successfully!", username));
@@ -313,8 +322,10 @@ void NetApp::Client_onCreateAccountResult(MemoryStream& stream) {
 
 namespace {
 void logResult(const char* what, const std::string& user, std::uint16_t code) {
-    if (code == 0) Dbg::DEBUG_MSG(fmt::format("Net::{}: {} is successfully!", what, user));
-    else Dbg::ERROR_MSG(fmt::format("Net::{}: {} is failed! code={}!", what, user, code));
+    if (code == 0)
+        Dbg::DEBUG_MSG(fmt::format("Net::{}: {} is successfully!", what, user));
+    else
+        Dbg::ERROR_MSG(fmt::format("Net::{}: {} is failed! code={}!", what, user, code));
 }
 }  // namespace
 

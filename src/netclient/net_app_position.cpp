@@ -35,7 +35,8 @@ void NetApp::Client_onUpdateData_variant(MemoryStream& stream) {
     using namespace PositionFields;
     const std::int32_t eid = getAoiEntityIDFromStream(stream);
     float x = 0, y = 0, z = 0;
-    float yaw = NETTYPE_BASE::NET_FLT_MAX, pitch = NETTYPE_BASE::NET_FLT_MAX, roll = NETTYPE_BASE::NET_FLT_MAX;
+    float yaw = NETTYPE_BASE::NET_FLT_MAX, pitch = NETTYPE_BASE::NET_FLT_MAX,
+          roll = NETTYPE_BASE::NET_FLT_MAX;
     if constexpr ((F & XZ) != 0) {
         const auto [px, pz] = stream.readPackXZ();
         x = px;
@@ -77,8 +78,8 @@ NET_EACH_VARIANT(22)
 #undef NET_EACH_VARIANT
 #undef NET_POSITION_VARIANT
 
-void NetApp::_updateVolatileData(std::int32_t entityID, float x, float y, float z, float yaw, float pitch, float roll,
-                                 std::int32_t isOnGround) {
+void NetApp::_updateVolatileData(std::int32_t entityID, float x, float y, float z, float yaw, float pitch,
+                                 float roll, std::int32_t isOnGround) {
     std::shared_ptr<Entity> entity = findEntity(entityID);
     if (!entity) {
         Dbg::ERROR_MSG(fmt::format("Net::_updateVolatileData: entity({}) not found!", entityID));
@@ -181,7 +182,9 @@ void NetApp::Client_onSetEntityPosAndDir(MemoryStream& stream) {
 void NetApp::sendUpdate(Entity& e, bool controlled) {
     const glm::vec3 pos = e.position();
     const glm::vec3 dir = e.direction();
-    if (glm::distance(e._entityLastLocalPos, pos) <= 0.001f && glm::distance(e._entityLastLocalDir, dir) <= 0.001f) return;
+    if (glm::distance(e._entityLastLocalPos, pos) <= 0.001f &&
+        glm::distance(e._entityLastLocalDir, dir) <= 0.001f)
+        return;
     e._entityLastLocalPos = pos;
     e._entityLastLocalDir = dir;
     Message::Ptr m = Message::find(controlled ? "Baseapp_onUpdateDataFromClientForControlledEntity"

@@ -47,10 +47,13 @@ void NetMain::initNetApp() {
     args.SEND_BUFFER_MAX = static_cast<std::uint32_t>(SEND_BUFFER_MAX);
     args.RECV_BUFFER_MAX = static_cast<std::uint32_t>(RECV_BUFFER_MAX);
     args.isMultiThreads = isMultiThreads;
-    args.persistentDataPath = persistentDataPath == kPersistentDataMarker ? appDataFolder.get() : persistentDataPath;
+    args.persistentDataPath =
+        persistentDataPath == kPersistentDataMarker ? appDataFolder.get() : persistentDataPath;
     if (Net::NetApp::app.get()) return;
-    if (isMultiThreads) gameapp = std::make_unique<Net::NetAppThread>(args);
-    else gameapp = std::make_unique<Net::NetApp>(args);
+    if (isMultiThreads)
+        gameapp = std::make_unique<Net::NetAppThread>(args);
+    else
+        gameapp = std::make_unique<Net::NetApp>(args);
 }
 
 void NetMain::NetUpdate() {

@@ -63,8 +63,10 @@ bool inRange(const Number& n) {
                    n.f <= static_cast<long double>(std::numeric_limits<T>::max());
         }
         if (n.negative) {
-            if constexpr (std::is_unsigned_v<T>) return false;
-            else return n.magnitude <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + 1;
+            if constexpr (std::is_unsigned_v<T>)
+                return false;
+            else
+                return n.magnitude <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()) + 1;
         }
         return n.magnitude <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
     }
@@ -108,30 +110,50 @@ T convert(const Value& v, const std::string& typeName) {
 
 template <class T>
 T readNumber(MemoryStream& s) {
-    if constexpr (std::is_same_v<T, std::int8_t>) return s.readInt8();
-    else if constexpr (std::is_same_v<T, std::int16_t>) return s.readInt16();
-    else if constexpr (std::is_same_v<T, std::int32_t>) return s.readInt32();
-    else if constexpr (std::is_same_v<T, std::int64_t>) return s.readInt64();
-    else if constexpr (std::is_same_v<T, std::uint8_t>) return s.readUint8();
-    else if constexpr (std::is_same_v<T, std::uint16_t>) return s.readUint16();
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return s.readUint32();
-    else if constexpr (std::is_same_v<T, std::uint64_t>) return s.readUint64();
-    else if constexpr (std::is_same_v<T, float>) return s.readFloat();
-    else return s.readDouble();
+    if constexpr (std::is_same_v<T, std::int8_t>)
+        return s.readInt8();
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        return s.readInt16();
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return s.readInt32();
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return s.readInt64();
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return s.readUint8();
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return s.readUint16();
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return s.readUint32();
+    else if constexpr (std::is_same_v<T, std::uint64_t>)
+        return s.readUint64();
+    else if constexpr (std::is_same_v<T, float>)
+        return s.readFloat();
+    else
+        return s.readDouble();
 }
 
 template <class T>
 void writeNumber(Bundle& b, T v) {
-    if constexpr (std::is_same_v<T, std::int8_t>) b.writeInt8(v);
-    else if constexpr (std::is_same_v<T, std::int16_t>) b.writeInt16(v);
-    else if constexpr (std::is_same_v<T, std::int32_t>) b.writeInt32(v);
-    else if constexpr (std::is_same_v<T, std::int64_t>) b.writeInt64(v);
-    else if constexpr (std::is_same_v<T, std::uint8_t>) b.writeUint8(v);
-    else if constexpr (std::is_same_v<T, std::uint16_t>) b.writeUint16(v);
-    else if constexpr (std::is_same_v<T, std::uint32_t>) b.writeUint32(v);
-    else if constexpr (std::is_same_v<T, std::uint64_t>) b.writeUint64(v);
-    else if constexpr (std::is_same_v<T, float>) b.writeFloat(v);
-    else b.writeDouble(v);
+    if constexpr (std::is_same_v<T, std::int8_t>)
+        b.writeInt8(v);
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        b.writeInt16(v);
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        b.writeInt32(v);
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        b.writeInt64(v);
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        b.writeUint8(v);
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        b.writeUint16(v);
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        b.writeUint32(v);
+    else if constexpr (std::is_same_v<T, std::uint64_t>)
+        b.writeUint64(v);
+    else if constexpr (std::is_same_v<T, float>)
+        b.writeFloat(v);
+    else
+        b.writeDouble(v);
 }
 
 const NETTYPE_BASE& resolved(const TypeSlot& slot, const char* owner) {
@@ -212,8 +234,10 @@ template class NETTYPE_NUMBER<double>;
 
 Value NETTYPE_STRING::createFromStream(MemoryStream& stream) const { return stream.readString(); }
 void NETTYPE_STRING::addToStream(Bundle& stream, const Value& v) const {
-    if (const std::string* s = v.find<std::string>()) stream.writeString(*s);
-    else stream.writeString(v.toString());
+    if (const std::string* s = v.find<std::string>())
+        stream.writeString(*s);
+    else
+        stream.writeString(v.toString());
 }
 
 Value NETTYPE_UNICODE::createFromStream(MemoryStream& stream) const {
@@ -263,8 +287,9 @@ Value NETTYPE_ARRAY::createFromStream(MemoryStream& stream) const {
     // Every element takes at least a byte in practice; a count the rest of the message cannot
     // hold is refused before anything is allocated for it.
     if (count > stream.length())
-        throw StreamError(fmt::format("NETTYPE_ARRAY::createFromStream: count({}) beyond the message ({} left)",
-                                      count, stream.length()));
+        throw StreamError(
+            fmt::format("NETTYPE_ARRAY::createFromStream: count({}) beyond the message ({} left)", count,
+                        stream.length()));
     Value::List list;
     list.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) list.push_back(element.createFromStream(stream));
@@ -304,7 +329,8 @@ void NETTYPE_FIXED_DICT::bind() {
 
 Value NETTYPE_FIXED_DICT::createFromStream(MemoryStream& stream) const {
     Value::Table table;
-    for (const auto& [key, slot] : dicttype) table[key] = resolved(slot, "NETTYPE_FIXED_DICT").createFromStream(stream);
+    for (const auto& [key, slot] : dicttype)
+        table[key] = resolved(slot, "NETTYPE_FIXED_DICT").createFromStream(stream);
     return table;
 }
 
@@ -313,7 +339,8 @@ void NETTYPE_FIXED_DICT::addToStream(Bundle& stream, const Value& v) const {
     if (!table) throw TypeError(fmt::format("NETTYPE_FIXED_DICT: {} is not a table", v.kindName()));
     for (const auto& [key, slot] : dicttype) {
         auto found = table->find(key);
-        if (found == table->end()) throw TypeError(fmt::format("NETTYPE_FIXED_DICT: key '{}' is missing", key));
+        if (found == table->end())
+            throw TypeError(fmt::format("NETTYPE_FIXED_DICT: key '{}' is missing", key));
         resolved(slot, "NETTYPE_FIXED_DICT").addToStream(stream, found->second);
     }
 }

@@ -42,7 +42,8 @@ bool lookUp(const std::string& name, std::string& address, std::string& error) {
     addrinfo* found = nullptr;
     const int rc = ::getaddrinfo(name.c_str(), nullptr, &hints, &found);
     if (rc != 0 || !found) {
-        error = fmt::format("host name lookup of '{}' failed: {}", name, rc ? gai_strerror(rc) : "no address");
+        error =
+            fmt::format("host name lookup of '{}' failed: {}", name, rc ? gai_strerror(rc) : "no address");
         if (found) ::freeaddrinfo(found);
         return false;
     }
@@ -66,7 +67,8 @@ NetworkInterface::~NetworkInterface() {
 
 bool NetworkInterface::valid() const { return fd_.load() >= 0 && connected_.load(); }
 
-void NetworkInterface::connectTo(const std::string& addr, int port, ConnectCallback callback, Value userData) {
+void NetworkInterface::connectTo(const std::string& addr, int port, ConnectCallback callback,
+                                 Value userData) {
     if (valid()) throw std::logic_error("Have already connected!");
     // A failed attempt's socket is replaced.
     stopThreads();
@@ -88,7 +90,8 @@ void NetworkInterface::connectTo(const std::string& addr, int port, ConnectCallb
     connectState_ = state;
     const std::int32_t attempt = ++attempt_;
 
-    Event::registerIn("_onConnectStatus", this, "_onConnectStatus", [this](std::int32_t a) { _onConnectStatus(a); });
+    Event::registerIn("_onConnectStatus", this, "_onConnectStatus",
+                      [this](std::int32_t a) { _onConnectStatus(a); });
     cancel_.store(false);
     connectThread_ = std::thread([this, state, attempt] { connectWorker(state, attempt); });
 }
@@ -140,8 +143,9 @@ void NetworkInterface::connectWorker(std::shared_ptr<ConnectState> state, std::i
             ::fcntl(fd, F_SETFL, flags);
         }
         if (!error.empty()) {
-            Dbg::ERROR_MSG(fmt::format("NetWorkInterface::_asyncConnect(), connect to '{}:{}' fault! error = '{}'",
-                                       address, state->connectPort, error));
+            Dbg::ERROR_MSG(
+                fmt::format("NetWorkInterface::_asyncConnect(), connect to '{}:{}' fault! error = '{}'",
+                            address, state->connectPort, error));
             state->error = error;
         } else {
             connected_.store(true);
@@ -164,8 +168,9 @@ void NetworkInterface::_onConnectStatus(std::int32_t attempt) {
         receiver_ = std::make_unique<PacketReceiver>(fd_.load(), recvBufferMax_, serial_);
         receiver_->startRecv();
     } else {
-        Dbg::ERROR_MSG(fmt::format("NetworkInterface::_onConnectStatus(), connect is error! ip: {}:{}, err: {}",
-                                   state->connectIP, state->connectPort, state->error));
+        Dbg::ERROR_MSG(
+            fmt::format("NetworkInterface::_onConnectStatus(), connect is error! ip: {}:{}, err: {}",
+                        state->connectIP, state->connectPort, state->error));
     }
     Event::fireAll("onConnectStatus", {success});
     if (state->connectCB) state->connectCB(state->connectIP, state->connectPort, success, state->userData);

@@ -23,7 +23,8 @@ class PacketSender;
 
 class NetworkInterface {
 public:
-    using ConnectCallback = std::function<void(const std::string& ip, int port, bool success, const Value& userData)>;
+    using ConnectCallback =
+        std::function<void(const std::string& ip, int port, bool success, const Value& userData)>;
 
     struct ConnectState {
         std::string connectIP;

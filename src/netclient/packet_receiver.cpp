@@ -46,9 +46,10 @@ void PacketReceiver::run() {
         std::uint32_t space = freeSpace();
         for (int retry = 1; space == 0 && retry <= 1000; ++retry) {
             if (stopping_.load()) return;
-            Dbg::WARNING_MSG(fmt::format(
-                "PacketReceiver::_asyncReceive(): waiting for space, Please adjust 'RECV_BUFFER_MAX'! retries={}",
-                retry));
+            Dbg::WARNING_MSG(
+                fmt::format("PacketReceiver::_asyncReceive(): waiting for space, Please adjust "
+                            "'RECV_BUFFER_MAX'! retries={}",
+                            retry));
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             space = freeSpace();
         }
@@ -66,8 +67,9 @@ void PacketReceiver::run() {
             break;
         }
         if (got < 0) {
-            Dbg::ERROR_MSG(fmt::format("PacketReceiver::_asyncReceive(): receive error, disconnect from '{}'! error = '{}'",
-                                       fd_, std::strerror(errno)));
+            Dbg::ERROR_MSG(fmt::format(
+                "PacketReceiver::_asyncReceive(): receive error, disconnect from '{}'! error = '{}'", fd_,
+                std::strerror(errno)));
             break;
         }
         _wpos.store(w + static_cast<std::uint32_t>(got), std::memory_order_release);

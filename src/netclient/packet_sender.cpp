@@ -39,9 +39,10 @@ bool PacketSender::send(std::span<const std::span<const std::uint8_t>> pieces) {
     const std::uint64_t s = _spos.load(std::memory_order_acquire);
     const std::uint64_t space = L - (w - s) - 1;
     if (n > space) {
-        Dbg::ERROR_MSG(fmt::format(
-            "PacketSender::send(): no space, Please adjust 'SEND_BUFFER_MAX'! data({}) > space({}), wpos={}, spos={}", n,
-            space, w, s));
+        Dbg::ERROR_MSG(
+            fmt::format("PacketSender::send(): no space, Please adjust 'SEND_BUFFER_MAX'! data({}) > "
+                        "space({}), wpos={}, spos={}",
+                        n, space, w, s));
         return false;
     }
     std::uint64_t at = w;
@@ -49,7 +50,8 @@ bool PacketSender::send(std::span<const std::span<const std::uint8_t>> pieces) {
         std::size_t done = 0;
         while (done < p.size()) {
             const std::size_t index = static_cast<std::size_t>(at % L);
-            const std::size_t run = std::min<std::size_t>(p.size() - done, static_cast<std::size_t>(L) - index);
+            const std::size_t run =
+                std::min<std::size_t>(p.size() - done, static_cast<std::size_t>(L) - index);
             std::memcpy(_buffer.data() + index, p.data() + done, run);
             done += run;
             at += run;
@@ -87,7 +89,8 @@ void PacketSender::run() {
                     if (stop_) return;
                 }
                 Dbg::ERROR_MSG(fmt::format(
-                    "PacketSender::_asyncSend(): send data error, disconnect from '{}'! error = '{}'", fd_, why));
+                    "PacketSender::_asyncSend(): send data error, disconnect from '{}'! error = '{}'", fd_,
+                    why));
                 Event::fireIn("_closeNetwork", {serial_});
                 return;
             }

@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <unistd.h>
 
 namespace Net {
 
@@ -62,7 +62,8 @@ void PersistentInfos::loadAll() {
     // Every piece or none: a table missing from the cache would otherwise count as imported.
     if (loginapp.empty() || baseapp.empty() || errors.empty() || entitydef.empty()) {
         if (!loginapp.empty() || !baseapp.empty() || !errors.empty() || !entitydef.empty())
-            Dbg::WARNING_MSG("PersistentInfos::loadAll(): the cache is incomplete, the tables will be imported again!");
+            Dbg::WARNING_MSG(
+                "PersistentInfos::loadAll(): the cache is incomplete, the tables will be imported again!");
         return;
     }
     try {
@@ -78,7 +79,8 @@ void PersistentInfos::onServerDigest(const std::string& currserver, const std::s
     if (currserver == "baseapp") return;
     const std::string digest = serverProtocolMD5 + serverEntitydefMD5;
     if (!usableDigest(digest)) {
-        Dbg::WARNING_MSG("PersistentInfos::onServerDigest(): the server's digest cannot name a file, no cache this time!");
+        Dbg::WARNING_MSG(
+            "PersistentInfos::onServerDigest(): the server's digest cannot name a file, no cache this time!");
         enabled_ = false;
         if (digest != _digest) {
             _digest.clear();
@@ -95,10 +97,13 @@ void PersistentInfos::onServerDigest(const std::string& currserver, const std::s
         createFile(_persistentDataPath, name, std::vector<std::uint8_t>(_digest.begin(), _digest.end()));
 }
 
-void PersistentInfos::onImportClientMessages(const std::string& currserver, const std::vector<std::uint8_t>& datas) {
+void PersistentInfos::onImportClientMessages(const std::string& currserver,
+                                             const std::vector<std::uint8_t>& datas) {
     if (!enabled_ || _digest.empty()) return;
-    createFile(_persistentDataPath, (currserver == "loginapp" ? "loginapp_clientMessages." : "baseapp_clientMessages.") + fullSuffix(),
-               datas);
+    createFile(
+        _persistentDataPath,
+        (currserver == "loginapp" ? "loginapp_clientMessages." : "baseapp_clientMessages.") + fullSuffix(),
+        datas);
 }
 
 void PersistentInfos::onImportServerErrorsDescr(const std::vector<std::uint8_t>& datas) {
@@ -126,7 +131,8 @@ void PersistentInfos::clearMessageFiles() {
     NetApp::resetMessages();
 }
 
-void PersistentInfos::createFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& datas) {
+void PersistentInfos::createFile(const std::string& path, const std::string& name,
+                                 const std::vector<std::uint8_t>& datas) {
     deleteFile(path, name);
     const std::string full = path + "/" + name;
     Dbg::DEBUG_MSG("createFile: " + full);
@@ -138,8 +144,8 @@ void PersistentInfos::createFile(const std::string& path, const std::string& nam
             Dbg::ERROR_MSG("createFile: cannot write " + full);
             return;
         }
-        const bool ok = std::fwrite(datas.data(), 1, datas.size(), f) == datas.size() && std::fflush(f) == 0 &&
-                        ::fsync(fileno(f)) == 0;
+        const bool ok = std::fwrite(datas.data(), 1, datas.size(), f) == datas.size() &&
+                        std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
         std::fclose(f);
         if (!ok) {
             Dbg::ERROR_MSG("createFile: writing " + full + " failed");

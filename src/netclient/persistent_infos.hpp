@@ -28,7 +28,8 @@ public:
     void clearMessageFiles();
     void installEvents() {}
 
-    static void createFile(const std::string& path, const std::string& name, const std::vector<std::uint8_t>& datas);
+    static void createFile(const std::string& path, const std::string& name,
+                           const std::vector<std::uint8_t>& datas);
     static std::vector<std::uint8_t> loadFile(const std::string& path, const std::string& name);
     static void deleteFile(const std::string& path, const std::string& name);
 

@@ -39,7 +39,9 @@ public:
     Value val;
 
     bool isBase() const { return properFlags == ED_FLAG_BASE_AND_CLIENT || properFlags == ED_FLAG_BASE; }
-    bool isOwnerOnly() const { return properFlags == ED_FLAG_CELL_PUBLIC_AND_OWN || properFlags == ED_FLAG_OWN_CLIENT; }
+    bool isOwnerOnly() const {
+        return properFlags == ED_FLAG_CELL_PUBLIC_AND_OWN || properFlags == ED_FLAG_OWN_CLIENT;
+    }
     bool isOtherOnly() const { return properFlags == ED_FLAG_OTHER_CLIENTS; }
 };
 
