@@ -52,6 +52,11 @@ struct TestAccount : Net::Entity {
     }
     void __init__() override {
         ScriptJournal::get().add("Account.__init__");
+        // The game moves the player's entity through an in event, on the client's thread.
+        Net::Event::registerIn("move", this, "move", [this](const glm::vec3& p, const glm::vec3& d) {
+            setPosition(p);
+            setDirection(d);
+        });
         baseCall("reqAvatarList", {});
     }
     void onReqAvatarList(const Net::Value::List& names) {
@@ -72,6 +77,7 @@ struct TestAvatar : Net::Entity {
     }
     void __init__() override {
         Net::Event::registerIn("ping", this, "ping", [this](std::int32_t n) { ping(n); });
+        Net::Event::registerIn("jump", this, "jump", [this](const Net::Value& height) { cellCall("jump", {height}); });
         ScriptJournal::get().add(fmt::format("Avatar({}).__init__", id));
     }
     void ping(std::int32_t n) { ScriptJournal::get().add(fmt::format("Avatar({}).ping({})", id, n)); }

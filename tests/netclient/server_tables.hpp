@@ -151,7 +151,7 @@ inline Bytes errorTable() {
 
 // Property and method ids of the definitions below.
 enum : std::uint16_t { P_ACCOUNT_NAME = 2, P_AVATAR_NAME = 11, P_POSITION = 12, P_BODYLEN = 13, P_GOLD = 14 };
-enum : std::uint16_t { M_ON_AVATARS = 5, M_REQ_AVATARS = 7, M_JUMP = 8 };
+enum : std::uint16_t { M_ON_AVATARS = 5, M_UNKNOWN = 6, M_REQ_AVATARS = 7, M_JUMP = 8 };
 enum : std::uint16_t { T_NAMES = 40 };
 
 // Types first (an ARRAY of STRING as id 40), then an Account with two-byte property ids and an
@@ -159,10 +159,12 @@ enum : std::uint16_t { T_NAMES = 40 };
 inline Bytes entityDefs() {
     Wire w;
     w.u16(1).u16(T_NAMES).str("ARRAY").str("NAMES").u16(T_STRING);
-    // Account: script id 1, one property, one client method, one base method, no cell methods.
-    w.str("Account").u16(1).u16(1).u16(1).u16(1).u16(0);
+    // Account: script id 1, one property, two client methods (the second one the script lacks),
+    // one base method, no cell methods.
+    w.str("Account").u16(1).u16(1).u16(2).u16(1).u16(0);
     w.u16(P_ACCOUNT_NAME).u32(32).i16(-1).str("accountName").str("").u16(T_UNICODE);
     w.u16(M_ON_AVATARS).i16(-1).str("onReqAvatarList").u8(1).u16(T_NAMES);
+    w.u16(M_UNKNOWN).i16(-1).str("onSomethingNew").u8(0);
     w.u16(M_REQ_AVATARS).i16(-1).str("reqAvatarList").u8(0);
     // Avatar: script id 2, four properties, no client methods, no base methods, one cell method.
     w.str("Avatar").u16(2).u16(4).u16(0).u16(0).u16(1);
