@@ -23,6 +23,8 @@ public:
     void stop();
 
     std::uint64_t sentBytes() const { return _spos.load(); }
+    // Room for the next message, as send() counts it.
+    std::uint64_t space() const { return _buffer.size() - (_wpos.load() - _spos.load()) - 1; }
 
 private:
     void run();

@@ -8,6 +8,7 @@
 #include "server_tables.hpp"
 
 #include "netclient/entity.hpp"
+#include "netclient/memory_stream.hpp"
 #include "netclient/event.hpp"
 #include "netclient/net_app.hpp"
 #include "netclient/net_app_thread.hpp"

@@ -114,3 +114,48 @@ TEST_F(Reader, EveryHandlerOfTheProtocolIsThere) {
 }
 
 }  // namespace
+
+#include "netclient/packet_receiver.hpp"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace {
+
+TEST_F(Reader, AStreamMuchLongerThanTheReceiveRingWrapsThroughItWhole) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    {
+        // 13 bytes: messages of 4 never line up with the ring's end.
+        Net::PacketReceiver receiver(ends[0], 13, 1);
+        receiver.startRecv();
+        Bytes all;
+        for (std::uint16_t i = 0; i < 500; ++i) {
+            const Bytes m = Wire{}.u16(700).u16(i);
+            all.insert(all.end(), m.begin(), m.end());
+        }
+        std::thread server([&] {
+            std::size_t done = 0;
+            while (done < all.size()) {
+                const ssize_t n = ::send(ends[1], all.data() + done, std::min<std::size_t>(7, all.size() - done), 0);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (kicks.size() < 500 && std::chrono::steady_clock::now() < deadline) {
+            receiver.process();
+            Net::Event::processOutEvents();
+        }
+        server.join();
+        ASSERT_EQ(kicks.size(), 500u);
+        for (std::uint16_t i = 0; i < 500; ++i) ASSERT_EQ(kicks[i], i);
+        ::shutdown(ends[0], SHUT_RDWR);
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
+}
+
+}  // namespace

@@ -107,3 +107,42 @@ TEST_F(ServerWorld, ThePlayersOwnPositionGoesOutWhenItChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testing_support;
+namespace srv = testing_support::server;
+
+TEST_F(ServerWorld, AHeldBackUpdateByAliasKeepsItsEntityId) {
+    using namespace srv;
+    // Entering without its properties first, it is refused but takes alias 0.
+    send(varMsg(Client_onEntityEnterWorld, Wire{}.i32(3003).u8(2)));
+    ASSERT_TRUE(pumpUntil([&] { return log.count(engine::LogKind::Error, "entity(3003) not found!") == 1; }));
+    send(varMsg(Client_onUpdatePropertysOptimized, Wire{}.u8(0).u8(0).blob("Fern")));
+    send(varMsg(Client_onEntityEnterWorld, Wire{}.i32(3003).u8(2)));
+    ASSERT_TRUE(awaitEvent("onEnterWorld(entity 3003"));
+    EXPECT_EQ(app->findEntity(3003)->getDefinedProperty("name"), Net::Value("Fern"));
+}
+
+TEST_F(ServerWorld, AnUnknownMessageIdClosesTheConnection) {
+    send(Wire{}.u16(999).u16(0));
+    EXPECT_TRUE(awaitEvent("onDisableConnect()"));
+    EXPECT_EQ(log.count(engine::LogKind::Error, "message id(999) is not known"), 1);
+}
+
+class Spaces : public ClientFixture {};
+
+TEST_F(Spaces, ClearingASpaceWithoutAPlayerIsHarmless) {
+    start(false, false);
+    Net::MemoryStream s;
+    s.append(Wire{}.u32(4).str("_mapping").str("maps/arena").str("weather").str("rain").b);
+    app->Client_initSpaceData(s);
+    EXPECT_EQ(app->spaceID, 4u);
+    EXPECT_EQ(app->getSpaceData("weather"), "rain");
+    EXPECT_EQ(app->spaceResPath, "maps/arena");
+    app->clearSpace(false);
+    EXPECT_EQ(app->spaceID, 0u);
+    EXPECT_EQ(app->getSpaceData("weather"), "");
+}
+
+}  // namespace
