@@ -15,6 +15,8 @@
 #include "engine/scene/runtime.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "netclient/net_app.hpp"
+#include "netclient/net_main.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/services/admob_dlg.hpp"
 #include "shell/services/google_firebase.hpp"
@@ -32,6 +34,13 @@ void applyServiceSettings(const Settings& s) {
     if (s.packageId) CUtils::androidPackageID = *s.packageId;
     if (s.prefsSalt) CPlayerPrefs::salt = *s.prefsSalt;
     if (s.prefsCipherSalt) CPlayerPrefs::cipherSalt = *s.prefsCipherSalt;
+    Net::NetApp::defaultUsername = s.clientAccount;
+    Net::NetApp::defaultPassword = s.clientPassword;
+    NetMain::appDataFolder = s.dataDir.string();
+    if (s.server == ServerMode::Remote) {
+        NetMain::serverAddress = s.serverHost;
+        NetMain::serverPort = s.serverPort;
+    }
 }
 }  // namespace
 

@@ -39,6 +39,10 @@ void NetMain::initNetApp() {
     // A host name is looked up by the connection's worker, never here on the main thread.
     args.ip = useDebugEnv ? debugIP : releaseIP;
     args.port = port;
+    if (!serverAddress->empty()) {
+        args.ip = serverAddress;
+        args.port = serverPort;
+    }
     args.clientType = clientType;
     args.syncPlayer = syncPlayer;
     args.threadUpdateHZ = threadUpdateHZ;

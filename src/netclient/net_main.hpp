@@ -35,6 +35,9 @@ public:
     std::string persistentDataPath = kPersistentDataMarker;
     // What the marker stands for; the app sets it to its data folder.
     static inline engine::ClassState<std::string> appDataFolder{};
+    // A server the app was told to use, over the address and port above; empty: those.
+    static inline engine::ClassState<std::string> serverAddress{};
+    static inline engine::ClassState<std::int32_t> serverPort{0};
     bool syncPlayer = true;
     std::int32_t threadUpdateHZ = 10;
     std::int32_t SEND_BUFFER_MAX = 1460;
