@@ -26,8 +26,9 @@ struct Script : Net::Entity {
     using Net::Entity::Entity;
     void onCall(const Net::Event::Args&) {}
     static const Net::Methods<Script>& netMethods() {
-        static const Net::Methods<Script> m{{"set_common_prop", [](Script*) { return Net::EventMethod([](const Net::Event::Args&) {}); }},
-                                            {"onCall", &Script::onCall}};
+        static const Net::Methods<Script> m{
+            {"set_common_prop", [](Script*) { return Net::EventMethod([](const Net::Event::Args&) {}); }},
+            {"onCall", &Script::onCall}};
         return m;
     }
 };
@@ -94,12 +95,14 @@ private:
         app_->reset();
         // Avatar (script id 2): a name, a position, a list of names and a call taking an int.
         const std::vector<std::uint8_t> defs = {
-            1, 0, 40, 0, 'A', 'R', 'R', 'A', 'Y', 0, 'L', 0, 1, 0,                   // ARRAY of STRING as 40
-            'A', 'v', 'a', 't', 'a', 'r', 0, 2, 0, 3, 0, 1, 0, 0, 0, 0, 0,           // module header
-            1, 0, 4, 0, 0, 0, 0, 0, 'n', 'a', 'm', 'e', 0, 0, 12, 0,                 // name, UNICODE
-            2, 0, 1, 0, 0, 0, 1, 0, 'p', 'o', 's', 'i', 't', 'i', 'o', 'n', 0, 0, 16, 0,  // VECTOR3
-            3, 0, 64, 0, 0, 0, 2, 0, 'l', 0, 0, 40, 0,                              // base list
-            9, 0, 0xFF, 0xFF, 'o', 'n', 'C', 'a', 'l', 'l', 0, 1, 8, 0,              // onCall(INT32)
+            1,   0,   40,   0,    'A', 'R', 'R', 'A', 'Y', 0,   'L', 0,   1,   0,  // ARRAY of STRING as 40
+            'A', 'v', 'a',  't',  'a', 'r', 0,   2,   0,   3,   0,   1,   0,   0,   0,   0,   0,  // module
+                                                                                                  // header
+            1,   0,   4,    0,    0,   0,   0,   0,   'n', 'a', 'm', 'e', 0,   0,   12,  0,  // name, UNICODE
+            2,   0,   1,    0,    0,   0,   1,   0,   'p', 'o', 's', 'i', 't', 'i', 'o', 'n', 0, 0,
+            16,  0,                                                                // VECTOR3
+            3,   0,   64,   0,    0,   0,   2,   0,   'l', 0,   0,   40,  0,       // base list
+            9,   0,   0xFF, 0xFF, 'o', 'n', 'C', 'a', 'l', 'l', 0,   1,   8,   0,  // onCall(INT32)
         };
         Net::MemoryStream s;
         s.append(defs);
@@ -113,8 +116,8 @@ private:
             // The move to the baseapp would connect to whatever address the bytes name.
             if (handlers[i]->name == "Client_onLoginSuccessfully") continue;
             const auto id = static_cast<std::uint16_t>(1000 + i);
-            Net::Message::tables().clientMessages[id] =
-                std::make_shared<Net::Message>(id, "Client_fuzzed", -1, -1, std::vector<std::uint8_t>{}, handlers[i]);
+            Net::Message::tables().clientMessages[id] = std::make_shared<Net::Message>(
+                id, "Client_fuzzed", -1, -1, std::vector<std::uint8_t>{}, handlers[i]);
         }
         // The login and import handlers would reach for a server; they stay out of reach here.
         app_->entity_id = 0;

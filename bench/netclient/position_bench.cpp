@@ -59,12 +59,15 @@ void BM_PositionMessages(benchmark::State& state) {
         Net::MemoryStream s;
         s.append(defs.b);
         app.onImportClientEntityDef(s);
-        Net::Message::tables().clientMessages[kXz] = std::make_shared<Net::Message>(
-            kXz, "Client_onUpdateData_xz", -1, -1, std::vector<std::uint8_t>{}, Net::findClientHandler("Client_onUpdateData_xz"));
+        Net::Message::tables().clientMessages[kXz] =
+            std::make_shared<Net::Message>(kXz, "Client_onUpdateData_xz", -1, -1, std::vector<std::uint8_t>{},
+                                           Net::findClientHandler("Client_onUpdateData_xz"));
         Net::Message::tables().clientMessages[613] = std::make_shared<Net::Message>(
-            613, "Client_onEntityEnterWorld", -1, -1, std::vector<std::uint8_t>{}, Net::findClientHandler("Client_onEntityEnterWorld"));
+            613, "Client_onEntityEnterWorld", -1, -1, std::vector<std::uint8_t>{},
+            Net::findClientHandler("Client_onEntityEnterWorld"));
         Net::Message::tables().clientMessages[614] = std::make_shared<Net::Message>(
-            614, "Client_onUpdatePropertys", -1, -1, std::vector<std::uint8_t>{}, Net::findClientHandler("Client_onUpdatePropertys"));
+            614, "Client_onUpdatePropertys", -1, -1, std::vector<std::uint8_t>{},
+            Net::findClientHandler("Client_onUpdatePropertys"));
         app.entity_id = 1;
 
         // The entities enter the view the way the server brings them.
@@ -79,13 +82,19 @@ void BM_PositionMessages(benchmark::State& state) {
         struct {
         } listener;
         std::int64_t heard = 0;
-        Net::Event::registerOut("updatePosition", &listener, "updatePosition", [&](Net::Entity*) { ++heard; });
+        Net::Event::registerOut("updatePosition", &listener, "updatePosition",
+                                [&](Net::Entity*) { ++heard; });
 
         // A burst of 4096 messages as it would sit in the receive ring.
         constexpr int kBurst = 4096;
         Bytes burst;
         for (int i = 0; i < kBurst; ++i)
-            burst.u16(kXz).u16(4).u8(static_cast<std::uint8_t>(i % kEntities)).u8(0x08).u8(0x08).u8(static_cast<std::uint8_t>(i));
+            burst.u16(kXz)
+                .u16(4)
+                .u8(static_cast<std::uint8_t>(i % kEntities))
+                .u8(0x08)
+                .u8(0x08)
+                .u8(static_cast<std::uint8_t>(i));
         for (auto _ : state) {
             reader.process(burst.b.data(), 0, static_cast<std::uint32_t>(burst.b.size()));
             state.PauseTiming();

@@ -166,7 +166,8 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
     cli.add_option("--account-password", password, "the game-server account's password, six digits")
         ->check(kPassword)
         ->type_name("DIGITS");
-    cli.add_option("--client-account", clientAccount, "the game-server client's account name before any log-in")
+    cli.add_option("--client-account", clientAccount,
+                   "the game-server client's account name before any log-in")
         ->type_name("NAME");
     cli.add_option("--client-password", clientPassword, "the game-server client's password before any log-in")
         ->type_name("TEXT");

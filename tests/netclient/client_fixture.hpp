@@ -8,8 +8,8 @@
 #include "server_tables.hpp"
 
 #include "netclient/entity.hpp"
-#include "netclient/memory_stream.hpp"
 #include "netclient/event.hpp"
+#include "netclient/memory_stream.hpp"
 #include "netclient/net_app.hpp"
 #include "netclient/net_app_thread.hpp"
 #include "netclient/script_class.hpp"
@@ -78,7 +78,8 @@ struct TestAvatar : Net::Entity {
     }
     void __init__() override {
         Net::Event::registerIn("ping", this, "ping", [this](std::int32_t n) { ping(n); });
-        Net::Event::registerIn("jump", this, "jump", [this](const Net::Value& height) { cellCall("jump", {height}); });
+        Net::Event::registerIn("jump", this, "jump",
+                               [this](const Net::Value& height) { cellCall("jump", {height}); });
         ScriptJournal::get().add(fmt::format("Avatar({}).__init__", id));
     }
     void ping(std::int32_t n) { ScriptJournal::get().add(fmt::format("Avatar({}).ping({})", id, n)); }

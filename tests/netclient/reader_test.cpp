@@ -25,14 +25,17 @@ protected:
         add(702, -1, "Client_onSomethingNew", -1, {});
         add(703, -1, "Client_onLoginFailed", -1, {});
         add(704, 0, "Client_onSomethingNew", 0, {});
-        Net::Event::registerOut("onKicked", &owner, "onKicked", [this](std::uint16_t code) { kicks.push_back(code); });
-        Net::Event::registerOut("onLoginFailed", &owner, "onLoginFailed", [this](std::uint16_t code) { failures.push_back(code); });
+        Net::Event::registerOut("onKicked", &owner, "onKicked",
+                                [this](std::uint16_t code) { kicks.push_back(code); });
+        Net::Event::registerOut("onLoginFailed", &owner, "onLoginFailed",
+                                [this](std::uint16_t code) { failures.push_back(code); });
     }
     void TearDown() override {
         app.reset();
         Net::Event::clear();
     }
-    void add(std::uint16_t id, std::int16_t len, const char* name, std::int8_t argsType, std::vector<std::uint8_t> args) {
+    void add(std::uint16_t id, std::int16_t len, const char* name, std::int8_t argsType,
+             std::vector<std::uint8_t> args) {
         Net::Message::tables().clientMessages[id] =
             std::make_shared<Net::Message>(id, name, len, argsType, args, Net::findClientHandler(name));
     }
@@ -54,12 +57,12 @@ protected:
 
 TEST_F(Reader, MessagesArriveWholeWhateverPiecesTheyComeIn) {
     Wire w;
-    w.u16(700).u16(1);                                   // fixed, decoded by the table's types
-    w.u16(701).u16(2).u16(2);                            // variable, read by the handler itself
-    w.u16(704);                                          // no body and no handler: skipped
-    w.u16(702).u16(0);                                   // an empty body, dispatched at once
+    w.u16(700).u16(1);                                       // fixed, decoded by the table's types
+    w.u16(701).u16(2).u16(2);                                // variable, read by the handler itself
+    w.u16(704);                                              // no body and no handler: skipped
+    w.u16(702).u16(0);                                       // an empty body, dispatched at once
     w.u16(702).u16(0xFFFF).u32(70000).raw(Bytes(70000, 7));  // an extended length
-    w.u16(703).u16(4).u16(9).u16(0);                     // a short body: its handler fails alone
+    w.u16(703).u16(4).u16(9).u16(0);                         // a short body: its handler fails alone
     w.u16(700).u16(3);
     const Bytes all = w;
     for (std::size_t run : {std::size_t{1}, std::size_t{3}, std::size_t{1460}, all.size()}) {
@@ -107,8 +110,9 @@ TEST_F(Reader, BytesThatCannotBeFramedStopTheReader) {
 
 TEST_F(Reader, EveryHandlerOfTheProtocolIsThere) {
     EXPECT_EQ(Net::allClientHandlers().size(), 63u);
-    for (const char* name : {"Client_onUpdateData_xyz_yr", "Client_onUpdateData_ypr", "Client_onCreatedProxies",
-                             "Client_onRemoteMethodCallOptimized", "Client_onStreamDataCompleted"})
+    for (const char* name :
+         {"Client_onUpdateData_xyz_yr", "Client_onUpdateData_ypr", "Client_onCreatedProxies",
+          "Client_onRemoteMethodCallOptimized", "Client_onStreamDataCompleted"})
         EXPECT_TRUE(Net::findClientHandler(name)) << name;
     EXPECT_FALSE(Net::findClientHandler("Client_onUpdateData_xy"));
 }
@@ -139,7 +143,8 @@ TEST_F(Reader, AStreamMuchLongerThanTheReceiveRingWrapsThroughItWhole) {
         std::thread server([&] {
             std::size_t done = 0;
             while (done < all.size()) {
-                const ssize_t n = ::send(ends[1], all.data() + done, std::min<std::size_t>(7, all.size() - done), 0);
+                const ssize_t n =
+                    ::send(ends[1], all.data() + done, std::min<std::size_t>(7, all.size() - done), 0);
                 if (n <= 0) break;
                 done += static_cast<std::size_t>(n);
             }

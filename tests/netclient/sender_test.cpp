@@ -92,7 +92,8 @@ TEST(PacketSender, APeerThatClosesEndsTheSendLoopWithoutKillingTheProcess) {
     std::vector<std::int64_t> closed;
     struct {
     } owner;
-    Net::Event::registerIn("_closeNetwork", &owner, "_closeNetwork", [&](std::int64_t serial) { closed.push_back(serial); });
+    Net::Event::registerIn("_closeNetwork", &owner, "_closeNetwork",
+                           [&](std::int64_t serial) { closed.push_back(serial); });
     SocketPair pair;
     ::close(pair.ends[1]);
     pair.ends[1] = -1;

@@ -30,7 +30,8 @@ TEST(MemoryStream, WritesAndReadsTheWireForms) {
     s.writeString("héllo");
     s.writeFloat(1.5f);
     s.writeInt64(-3);
-    EXPECT_EQ(written(s), Bytes(Wire{}.raw({0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF}).str("h??llo").f32(1.5f).u64(~2ull)));
+    EXPECT_EQ(written(s),
+              Bytes(Wire{}.raw({0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF}).str("h??llo").f32(1.5f).u64(~2ull)));
 
     MemoryStream r = streamOf(Wire{}.raw({'a', 'b', 'c', 0, 'd', 0xE9, 0}).blob(Bytes{}));
     EXPECT_EQ(r.readString(), "abc");
@@ -122,8 +123,10 @@ void fill(Net::Bundle& b, int extra) {
 
 class BundleTest : public ::testing::Test {
 protected:
-    Net::Message::Ptr var = std::make_shared<Net::Message>(300, "Baseapp_var", -1, -1, std::vector<std::uint8_t>{}, nullptr);
-    Net::Message::Ptr fixed = std::make_shared<Net::Message>(301, "Baseapp_fixed", 4, 0, std::vector<std::uint8_t>{}, nullptr);
+    Net::Message::Ptr var =
+        std::make_shared<Net::Message>(300, "Baseapp_var", -1, -1, std::vector<std::uint8_t>{}, nullptr);
+    Net::Message::Ptr fixed =
+        std::make_shared<Net::Message>(301, "Baseapp_fixed", 4, 0, std::vector<std::uint8_t>{}, nullptr);
     LogCapture log;
 
     // The finished messages as one run of bytes each.
@@ -203,9 +206,7 @@ TEST_F(BundleTest, AMessageThatCannotBeWrittenWholeIsDroppedWhole) {
 }
 
 TEST_F(BundleTest, SendingOnNoConnectionLogsAndKeepsThePoolsBalanced) {
-    {
-        Net::BundlePtr warm = Net::Bundle::createObject();
-    }
+    { Net::BundlePtr warm = Net::Bundle::createObject(); }
     const std::size_t streams = Net::ObjectPool<MemoryStream>::idleCount();
     const std::size_t bundles = Net::ObjectPool<Net::Bundle>::idleCount();
     {

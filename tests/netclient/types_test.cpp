@@ -163,11 +163,26 @@ TEST_F(Definitions, ATypeThatContainsItselfOrNestsTooDeepFailsTheImport) {
     };
     Wire deep;
     deep.u16(20);
-    for (std::uint16_t i = 0; i < 20; ++i) deep.u16(100 + i).str("ARRAY").str(fmt::format("A{}", i)).u16(i ? 99 + i : 8);
+    for (std::uint16_t i = 0; i < 20; ++i)
+        deep.u16(100 + i).str("ARRAY").str(fmt::format("A{}", i)).u16(i ? 99 + i : 8);
     const Case cases[] = {
         {"an array of itself", Wire{}.u16(1).u16(50).str("ARRAY").str("SELF").u16(50)},
-        {"two dicts of each other",
-         Wire{}.u16(2).u16(51).str("FIXED_DICT").str("A").u8(1).str("").str("b").u16(52).u16(52).str("FIXED_DICT").str("B").u8(1).str("").str("a").u16(51)},
+        {"two dicts of each other", Wire{}
+                                        .u16(2)
+                                        .u16(51)
+                                        .str("FIXED_DICT")
+                                        .str("A")
+                                        .u8(1)
+                                        .str("")
+                                        .str("b")
+                                        .u16(52)
+                                        .u16(52)
+                                        .str("FIXED_DICT")
+                                        .str("B")
+                                        .u8(1)
+                                        .str("")
+                                        .str("a")
+                                        .u16(51)},
         {"twenty arrays deep", deep},
     };
     for (const Case& c : cases) {

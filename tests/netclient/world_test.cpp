@@ -39,9 +39,10 @@ TEST_F(ServerWorld, AnAvatarsLifeInTheView) {
                 Wire{}.i32(2002).u8(0).blob("Moss").u8(1).u32(3).f32(1).f32(2).f32(3).u8(2).i32(40)));
     send(varMsg(Client_onEntityEnterWorld, Wire{}.i32(2002).u8(2).i8(1)));
     ASSERT_TRUE(awaitEvent("onEnterWorld(entity 2002 at 1,2,3)"));
-    EXPECT_EQ(journal(4), (std::vector<std::string>{"Avatar(2002).__init__", "Avatar(2002).set_name(Moss -> Moss)",
-                                                    "Avatar(2002).set_common_prop(position, (1, 2, 3) -> (1, 2, 3))",
-                                                    "Avatar(2002).set_common_prop(bodyLen, 40 -> 40)"}));
+    EXPECT_EQ(journal(4),
+              (std::vector<std::string>{"Avatar(2002).__init__", "Avatar(2002).set_name(Moss -> Moss)",
+                                        "Avatar(2002).set_common_prop(position, (1, 2, 3) -> (1, 2, 3))",
+                                        "Avatar(2002).set_common_prop(bodyLen, 40 -> 40)"}));
     std::shared_ptr<Net::Entity> moss = app->findEntity(2002);
     ASSERT_TRUE(moss);
 
@@ -64,7 +65,8 @@ TEST_F(ServerWorld, AnAvatarsLifeInTheView) {
 
     // A server call the script lacks is logged and skipped; the next one arrives.
     send(varMsg(Client_onRemoteMethodCall, Wire{}.i32(1001).u16(M_UNKNOWN)));
-    send(varMsg(Client_onRemoteMethodCall, Wire{}.i32(1001).u16(M_ON_AVATARS).u32(2).str("Moss").str("Fern")));
+    send(
+        varMsg(Client_onRemoteMethodCall, Wire{}.i32(1001).u16(M_ON_AVATARS).u32(2).str("Moss").str("Fern")));
     EXPECT_EQ(journal(1), (std::vector<std::string>{"Account.onReqAvatarList(2)"}));
     EXPECT_EQ(log.count(engine::LogKind::Error, "Account.onSomethingNew is not implemented"), 1);
 
@@ -74,7 +76,8 @@ TEST_F(ServerWorld, AnAvatarsLifeInTheView) {
     auto m = receive(baseapp);
     EXPECT_EQ(m.id, Baseapp_onRemoteCallCellMethodFromClient);
     EXPECT_EQ(m.body, Bytes(Wire{}.i32(2002).u16(M_JUMP).f32(1.5f)));
-    EXPECT_EQ(log.count(engine::LogKind::Error, "Avatar::cellCall(jump): args is error(arg0: NETTYPE_FLOAT)!"), 1);
+    EXPECT_EQ(
+        log.count(engine::LogKind::Error, "Avatar::cellCall(jump): args is error(arg0: NETTYPE_FLOAT)!"), 1);
 
     // It leaves: the out event still carries it whole, and its in events are gone with it.
     send(fixedMsg(Client_onEntityLeaveWorld, Wire{}.i32(2002)));
