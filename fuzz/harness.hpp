@@ -94,16 +94,25 @@ private:
         Net::NetApp::loadingLocalMessages_ = true;
         app_->reset();
         // Avatar (script id 2): a name, a position, a list of names and a call taking an int.
-        const std::vector<std::uint8_t> defs = {
-            1,   0,   40,   0,    'A', 'R', 'R', 'A', 'Y', 0,   'L', 0,   1,   0,  // ARRAY of STRING as 40
-            'A', 'v', 'a',  't',  'a', 'r', 0,   2,   0,   3,   0,   1,   0,   0,   0,   0,   0,  // module
-                                                                                                  // header
-            1,   0,   4,    0,    0,   0,   0,   0,   'n', 'a', 'm', 'e', 0,   0,   12,  0,  // name, UNICODE
-            2,   0,   1,    0,    0,   0,   1,   0,   'p', 'o', 's', 'i', 't', 'i', 'o', 'n', 0, 0,
-            16,  0,                                                                // VECTOR3
-            3,   0,   64,   0,    0,   0,   2,   0,   'l', 0,   0,   40,  0,       // base list
-            9,   0,   0xFF, 0xFF, 'o', 'n', 'C', 'a', 'l', 'l', 0,   1,   8,   0,  // onCall(INT32)
+        std::vector<std::uint8_t> defs;
+        auto u16 = [&](std::uint16_t v) {
+            defs.push_back(static_cast<std::uint8_t>(v));
+            defs.push_back(static_cast<std::uint8_t>(v >> 8));
         };
+        auto u32 = [&](std::uint32_t v) {
+            u16(static_cast<std::uint16_t>(v));
+            u16(static_cast<std::uint16_t>(v >> 16));
+        };
+        auto str = [&](const char* t) {
+            while (*t) defs.push_back(static_cast<std::uint8_t>(*t++));
+            defs.push_back(0);
+        };
+        u16(1), u16(40), str("ARRAY"), str("L"), u16(1);                // ARRAY of STRING as type 40
+        str("Avatar"), u16(2), u16(3), u16(1), u16(0), u16(0);          // three properties, one call
+        u16(1), u32(4), u16(0), str("name"), str(""), u16(12);          // UNICODE, alias 0
+        u16(2), u32(1), u16(1), str("position"), str(""), u16(16);      // VECTOR3, alias 1
+        u16(3), u32(64), u16(2), str("l"), str(""), u16(40);            // a base list, alias 2
+        u16(9), u16(0xFFFF), str("onCall"), defs.push_back(1), u16(8);  // onCall(INT32)
         Net::MemoryStream s;
         s.append(defs);
         try {
