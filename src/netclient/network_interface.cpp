@@ -90,8 +90,11 @@ void NetworkInterface::connectTo(const std::string& addr, int port, ConnectCallb
     connectState_ = state;
     const std::int32_t attempt = ++attempt_;
 
+    // Every interface that is connecting hears every result; each takes only its own.
     Event::registerIn("_onConnectStatus", this, "_onConnectStatus",
-                      [this](std::int32_t a) { _onConnectStatus(a); });
+                      [this](std::int64_t serial, std::int32_t a) {
+                          if (serial == serial_) _onConnectStatus(a);
+                      });
     cancel_.store(false);
     connectThread_ = std::thread([this, state, attempt] { connectWorker(state, attempt); });
 }
@@ -153,7 +156,7 @@ void NetworkInterface::connectWorker(std::shared_ptr<ConnectState> state, std::i
     }
     Dbg::DEBUG_MSG(fmt::format("NetWorkInterface::_asyncConnectCB(), connect to '{}:{}' finish. error = '{}'",
                                state->connectIP, state->connectPort, state->error));
-    if (!cancel_.load()) Event::fireIn("_onConnectStatus", {attempt});
+    if (!cancel_.load()) Event::fireIn("_onConnectStatus", {serial_, attempt});
 }
 
 void NetworkInterface::_onConnectStatus(std::int32_t attempt) {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -116,6 +117,8 @@ protected:
             listen(name);
     }
     void TearDown() override {
+        if (HasFailure())
+            for (const auto& e : log.entries()) std::fprintf(stderr, "  log: %s\n", e.message.c_str());
         app.reset();
         Net::Event::clear();
         Net::ScriptClass::remove("Net.Account");

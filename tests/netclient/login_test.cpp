@@ -18,7 +18,7 @@ TEST_F(LoginRoad, FirstLogInImportsEveryTableAndCachesThem) {
     for (bool threaded : {true, false}) {
         SCOPED_TRACE(threaded ? "on the client's thread" : "stepped by the main thread");
         start(threaded);
-        firstLogin();
+        ASSERT_NO_FATAL_FAILURE(firstLogin());
         EXPECT_TRUE(sawEvent("onConnectStatus(True)"));
         EXPECT_TRUE(sawEvent("Loginapp_importClientMessages()"));
         EXPECT_TRUE(sawEvent("onLoginBaseapp()"));
@@ -154,7 +154,7 @@ TEST_F(LoginRoad, RefusalsReachTheGame) {
 
 TEST_F(LoginRoad, BytesArrivingOneAtATime) {
     start();
-    firstLogin(&ScriptServer::dribble);
+    ASSERT_NO_FATAL_FAILURE(firstLogin(&ScriptServer::dribble));
     EXPECT_EQ(app->player()->id, 1001);
 }
 
