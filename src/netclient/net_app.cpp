@@ -11,8 +11,10 @@
 
 #include <fmt/format.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 
 namespace Net {
 
@@ -144,11 +146,64 @@ std::string NetApp::serverErr(std::uint16_t id) const {
     return it->second.name + " [" + it->second.descr + "]";
 }
 
+namespace {
+
+bool wordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool allOf(std::string_view s, bool (*pred)(char)) {
+    for (char c : s)
+        if (!pred(c)) return false;
+    return true;
+}
+
+// The last part of a domain: two to four letters, or one to three digits.
+bool domainTail(std::string_view t) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (t.size() >= 2 && t.size() <= 4 && std::all_of(t.begin(), t.end(), letter)) return true;
+    return !t.empty() && t.size() <= 3 && std::all_of(t.begin(), t.end(), digit);
+}
+
+// "[" and three groups of one to three digits, each followed by a dot, then the line break and
+// four tabs that the client's pattern has always had there.
+bool bracketedPrefix(std::string_view& r) {
+    if (r.empty() || r[0] != '[') return false;
+    std::size_t at = 1;
+    for (int group = 0; group < 3; ++group) {
+        std::size_t digits = 0;
+        while (at < r.size() && std::isdigit(static_cast<unsigned char>(r[at])) && digits < 3) ++at, ++digits;
+        if (digits == 0 || at >= r.size() || r[at] != '.') return false;
+        ++at;
+    }
+    constexpr std::string_view kGap = "\n\t\t\t\t";
+    if (r.substr(at, kGap.size()) != kGap) return false;
+    r.remove_prefix(at + kGap.size());
+    return true;
+}
+
+}  // namespace
+
 bool NetApp::validEmail(const std::string& text) {
-    static const std::regex pattern(
-        "^([\\w-\\.]+)@((\\[[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.)\n\t\t\t\t|(([\\w-]+\\.)+))([a-zA-Z]{2,4}"
-        "|[0-9]{1,3})(\\]?)$");
-    return std::regex_search(text, pattern);
+    const std::size_t at = text.find('@');
+    if (at == std::string::npos || at == 0) return false;
+    if (!allOf(std::string_view(text).substr(0, at),
+               [](char c) { return wordChar(c) || c == '-' || c == '.'; }))
+        return false;
+    std::string_view rest = std::string_view(text).substr(at + 1);
+    if (!rest.empty() && rest.back() == ']') rest.remove_suffix(1);
+    if (bracketedPrefix(rest)) return domainTail(rest);
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    std::string_view labels = rest.substr(0, dot);
+    if (!domainTail(rest.substr(dot + 1))) return false;
+    // One or more labels of word characters and hyphens, each ended by its dot.
+    while (true) {
+        const std::size_t next = labels.find('.');
+        const std::string_view label = labels.substr(0, next);
+        if (label.empty() || !allOf(label, [](char c) { return wordChar(c) || c == '-'; })) return false;
+        if (next == std::string_view::npos) return true;
+        labels.remove_prefix(next + 1);
+    }
 }
 
 bool NetApp::sendEmpty(const std::string& messageName) {

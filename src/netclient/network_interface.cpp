@@ -18,7 +18,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <regex>
 #include <stdexcept>
 #include <vector>
 
@@ -28,10 +27,10 @@ namespace {
 
 std::atomic<std::int64_t> gSerials{0};
 
+// A dotted IPv4 address is used as it stands; anything else is a host name to look up.
 bool isDottedIPv4(const std::string& text) {
-    static const std::regex pattern(
-        R"(((?:(?:25[0-5]|2[0-4]\d|((1\d{2})|([1-9]?\d)))\.){3}(?:25[0-5]|2[0-4]\d|((1\d{2})|([1-9]?\d)))))");
-    return std::regex_search(text, pattern);
+    in_addr a{};
+    return ::inet_pton(AF_INET, text.c_str(), &a) == 1;
 }
 
 // The first IPv4 address of a name, or the reason there is none.

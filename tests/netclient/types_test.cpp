@@ -196,3 +196,29 @@ TEST_F(Definitions, ATypeThatContainsItselfOrNestsTooDeepFailsTheImport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValidEmail, TheClientsPattern) {
+    struct Case {
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"ann@example.com", true},
+        {"a.b-c_d@mail.example.info", true},
+        {"ann@host.123", true},
+        {"ann@example.c", false},
+        {"ann@example.comes", false},
+        {"ann@.com", false},
+        {"ann@example..com", false},
+        {"@example.com", false},
+        {"ann example@example.com", false},
+        {"ann@example", false},
+        {"ann@[1.2.3.\n\t\t\t\t4]", true},
+        {"ann@[1.2.3.4]", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Net::NetApp::validEmail(c.text), c.valid) << c.text;
+}
+
+}  // namespace
