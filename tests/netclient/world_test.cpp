@@ -149,3 +149,22 @@ TEST_F(Spaces, ClearingASpaceWithoutAPlayerIsHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace testing_support;
+namespace srv = testing_support::server;
+
+TEST_F(ServerWorld, AFailingMessageCostsOnlyItselfAndTheClientThreadGoesOn) {
+    using namespace srv;
+    // A property id the account does not define makes its handler fail, on the client's thread.
+    send(varMsg(Client_onUpdatePropertys, Wire{}.i32(1001).u16(77).u32(1)));
+    send(fixedMsg(Client_onKicked, Wire{}.u16(4)));
+    ASSERT_TRUE(awaitEvent("onKicked(4)"));
+    EXPECT_EQ(log.count(engine::LogKind::Error, "Account has no property(77)"), 1);
+    // Later steps still run: a new request is answered.
+    send(fixedMsg(Client_onKicked, Wire{}.u16(5)));
+    EXPECT_TRUE(awaitEvent("onKicked(5)"));
+}
+
+}  // namespace
