@@ -40,6 +40,10 @@ void applyServiceSettings(const Settings& s) {
     if (s.server == ServerMode::Remote) {
         NetMain::serverAddress = s.serverHost;
         NetMain::serverPort = s.serverPort;
+    } else {
+        // The private server, or none: the client never reaches past this machine.
+        NetMain::serverAddress = "127.0.0.1";
+        NetMain::serverPort = 20013;
     }
 }
 }  // namespace

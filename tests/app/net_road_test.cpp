@@ -34,6 +34,8 @@ TEST(NetRoad, TheFirstSceneHoldsTheClientAndDrainsItsEvents) {
         EXPECT_EQ(client->getInitArgs().RECV_BUFFER_MAX, 64u * 1024);
         EXPECT_TRUE(client->getInitArgs().isMultiThreads);
         EXPECT_EQ(client->getInitArgs().persistentDataPath, dir.string());
+        // Without a server of its own the client stays on this machine.
+        EXPECT_EQ(client->getInitArgs().ip, "127.0.0.1");
         EXPECT_EQ(client->username, "moss");
         EXPECT_EQ(client->password, "860274");
 

@@ -224,12 +224,26 @@ TEST_F(LoginRoad, AFailedConnectAndAFailedLookUpAreReported) {
     EXPECT_TRUE(awaitEvent("onConnectStatus(False)"));
     app.reset();
 
+    // A name that cannot be looked up fails the connect. It is one that fails on this machine,
+    // without asking any name server.
     events.clear();
-    args.ip = "no-such-host.invalid";
+    args.ip = "";
     app = std::make_unique<Net::NetAppThread>(args);
     Net::Event::fireIn("login", {"ann", "secret", Net::Value::Bytes{}});
     EXPECT_TRUE(awaitEvent("onConnectStatus(False)"));
-    EXPECT_GE(log.count(engine::LogKind::Error, "host name lookup of 'no-such-host.invalid' failed"), 1);
+    EXPECT_GE(log.count(engine::LogKind::Error, "host name lookup of '' failed"), 1);
+    app.reset();
+
+    // A name the hosts file knows is looked up on the connection's worker and then connected to.
+    events.clear();
+    args.ip = "localhost";
+    args.port = loginapp.port();
+    app = std::make_unique<Net::NetAppThread>(args);
+    Net::Event::fireIn("login", {"ann", "secret", Net::Value::Bytes{}});
+    ASSERT_TRUE(accept(loginapp));
+    EXPECT_EQ(receive(loginapp).id, server::Loginapp_hello);
+    EXPECT_TRUE(awaitEvent("onConnectStatus(True)"));
+    EXPECT_GE(log.count(engine::LogKind::Log, "connect to 127.0.0.1:"), 1);
 }
 
 }  // namespace
