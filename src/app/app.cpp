@@ -2,6 +2,7 @@
 
 #include "app/floor_links.hpp"
 
+#include "arena/scene_mgr.hpp"
 #include "config/game_config.hpp"
 #include "config/player_prefs.hpp"
 #include "config/utils.hpp"
@@ -10,6 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/runtime.hpp"
@@ -90,6 +92,7 @@ bool App::start(const Options& options, std::string* error) {
     }
 
     runtime_ = std::make_unique<engine::Runtime>();
+    physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     storage_->attach(*runtime_);
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
     ui_->setMeasurer(&screen_->painter());
@@ -104,6 +107,11 @@ bool App::start(const Options& options, std::string* error) {
     analytics_ = std::make_unique<standins::LogAnalytics>();
     GoogleFirebase::plugIn(analytics_.get());
 
+    // The mode manager turns the screen before a load, and back when a start is refused.
+    SceneMgr::setOrientation = [screen = screen_.get()](engine::Orientation o) {
+        screen->setOrientation(o);
+        engine::Input::setScreenSize(screen->logicalSize());
+    };
     runtime_->onSceneLoaded = [screen = screen_.get()](engine::Scene& scene) {
         screen->setOrientation(scenes::orientationOf(scene.name()));
         engine::Input::setScreenSize(screen->logicalSize());
@@ -123,6 +131,7 @@ App::~App() {
     GoogleFirebase::plugIn(nullptr);
     adverts_.reset();
     analytics_.reset();
+    physics_.reset();
     runtime_.reset();
     audio_.reset();
     if (storage_) storage_->writeAll();

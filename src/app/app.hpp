@@ -10,6 +10,7 @@
 
 namespace engine {
 class Audio;
+class PhysicsWorld;
 class Runtime;
 class Screen;
 class Storage;
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<engine::Storage> storage_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::Runtime> runtime_;
+    // The contacts of every scene; it goes before the runtime it works in.
+    std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::Screen> screen_;
     std::unique_ptr<engine::UiSystem> ui_;
     // The stand-ins of the phone's advert and analytics SDKs, plugged into the shell's services.

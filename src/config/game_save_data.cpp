@@ -1,7 +1,6 @@
 #include "config/game_save_data.hpp"
 
 #include "config/game_config.hpp"
-#include "config/net_link.hpp"
 #include "config/text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -9,6 +8,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/storage/storage.hpp"
+#include "netclient/event.hpp"
 
 #include <fmt/chrono.h>
 
@@ -85,18 +85,20 @@ void GameSaveData::Load() {
 }
 
 void GameSaveData::checkReqEnemeyName() {
-    if (arrEnemyNameData->size() <= 1) NetLink::fireIn("reqEnemyName");
+    if (arrEnemyNameData->size() <= 1) Net::Event::fireIn("reqEnemyName");
 }
 
 void GameSaveData::add_rank_data(const std::string& cType, std::vector<RankEntry> arrRankInfo) {
     dicRankData.get()[cType] = std::move(arrRankInfo);
 }
 
-void GameSaveData::onReqEnemyName(bool fromPlayer, const std::vector<std::string>& nameData) {
-    if (!fromPlayer) return;
+void GameSaveData::onReqEnemyName(Net::Entity* avatar, const Net::Value::List& nameData) {
+    if (!avatar || !avatar->isPlayer()) return;
     std::vector<std::string>& names = arrEnemyNameData;
-    for (const std::string& name : nameData)
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    for (const Net::Value& value : nameData) {
+        std::string name = value.toString();
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    }
 }
 
 namespace {
@@ -129,15 +131,8 @@ void GameSaveData::awake() {
 }
 
 void GameSaveData::start() {
-    NetLink::listenOut("onReqEnemyName", *this,
-                       [this](bool fromPlayer, const std::vector<std::string>& names) {
-                           onReqEnemyName(fromPlayer, names);
-                       });
-    listening_ = true;
+    Net::Event::registerOut("onReqEnemyName", this, &GameSaveData::onReqEnemyName);
     checkReqEnemeyName();
 }
 
-void GameSaveData::onDestroy() {
-    if (listening_) NetLink::stopListening("onReqEnemyName", *this);
-    listening_ = false;
-}
+void GameSaveData::onDestroy() { Net::Event::deregisterOut("onReqEnemyName", this, "onReqEnemyName"); }

@@ -8,6 +8,7 @@
 #include "engine/core/class_state.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/object/component.hpp"
+#include "netclient/value.hpp"
 
 #include <map>
 #include <string>
@@ -56,12 +57,9 @@ public:
     static void add_rank_data(const std::string& cType, std::vector<RankEntry> arrRankInfo);
 
     // The server's bot names, for the local player's own entity only; repeats are kept once.
-    void onReqEnemyName(bool fromPlayer, const std::vector<std::string>& nameData);
+    void onReqEnemyName(Net::Entity* avatar, const Net::Value::List& nameData);
 
     void awake() override;
     void start() override;
     void onDestroy() override;
-
-private:
-    bool listening_ = false;
 };

@@ -11,6 +11,7 @@ const std::map<std::string_view, const config::terms::Translation*>& byTerm() {
     static const auto table = [] {
         std::map<std::string_view, const config::terms::Translation*> m;
         for (const auto& t : config::terms::translations()) m.emplace(t.english, &t);
+        for (const auto& t : config::terms::captions()) m.emplace(t.english, &t);
         return m;
     }();
     return table;

@@ -14,4 +14,8 @@ struct Translation {
 
 const std::vector<Translation>& translations();
 
+// The game's own screen texts (button captions, dialog lines) beyond the terms above. They are looked
+// up the same way; a caption never replaces a term of the same English text.
+const std::vector<Translation>& captions();
+
 }  // namespace config::terms

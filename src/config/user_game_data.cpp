@@ -1,7 +1,7 @@
 #include "config/user_game_data.hpp"
 
-#include "config/net_link.hpp"
 #include "engine/core/log.hpp"
+#include "netclient/event.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -30,5 +30,5 @@ void userGameData::convertHadSkinListJson() {
 }
 
 void userGameData::addGoldMoneybyVideo() {
-    NetLink::fireIn("publicAvatarRPC", {"addGoldMoney", "10", "cell"});
+    Net::Event::fireIn("publicAvatarRPC", {"addGoldMoney", "10", "cell"});
 }

@@ -1,13 +1,13 @@
 #include "scenes/main_scene.hpp"
 
-#include "config/common_music_manager.hpp"
-#include "config/dialog_controller.hpp"
-#include "config/status_line.hpp"
-#include "config/toast.hpp"
+#include "config/localized_terms.hpp"
+#include "config/my_button.hpp"
 #include "scenes/common_services.hpp"
+#include "scenes/loading_cover.hpp"
 #include "scenes/services.hpp"
 #include "scenes/shell_services.hpp"
 #include "scenes/theme.hpp"
+#include "shell/screens/extra_main_menu.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -15,6 +15,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/runtime.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -22,6 +23,9 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -60,12 +64,6 @@ private:
     std::vector<glm::vec3> path_{pointAt(0)};
 };
 
-Label& label(GameObject& parent, std::string name, std::string text, glm::vec2 at, float size) {
-    GameObject& o = createUiObject(std::move(name), parent);
-    o.getComponent<RectTransform>()->anchor({0.5f, 0}).size({640, size * 1.6f}).at(at);
-    return o.addComponent<Label>(std::move(text), size);
-}
-
 void buildField(Scene& s) {
     GameObject& cam = s.create("Main Camera");
     Camera& camera = cam.addComponent<Camera>();
@@ -73,7 +71,8 @@ void buildField(Scene& s) {
     camera.background = kField;
     cam.transform().setPosition({0, 0, -10});
 
-    const glm::vec2 fruit[] = {{-2.4f, 3.1f}, {2.1f, 2.2f}, {-2.5f, -0.6f}, {2.6f, -3.4f}, {0.4f, 0.9f}};
+    // In the gaps between the menu's pieces, where they can be seen.
+    const glm::vec2 fruit[] = {{-3.1f, 1.8f}, {3.1f, 1.75f}, {-2.6f, -5.9f}, {2.7f, -5.8f}, {0.2f, 1.8f}};
     for (glm::vec2 p : fruit) {
         GameObject& f = s.create("fruit");
         f.addComponent<SpriteRenderer>("fruit/apple", glm::vec2(0.45f));
@@ -92,55 +91,137 @@ void buildField(Scene& s) {
     }
 }
 
-void buildMenu(Scene& s) {
-    GameObject& root = s.create("MenuCanvas");
-    root.addComponent<RectTransform>();
-    root.addComponent<Canvas>();
-    buildBalanceBar(root);
+constexpr Color kPill = rgba(0x1d3a2bea);
+constexpr Color kRibbon = rgba(0x17202ecc);
+constexpr glm::vec2 kModeSize{600, 300};
+constexpr glm::vec2 kPillSize{250, 64};
+constexpr float kIconSize = 52;
 
-    Label& title = label(root, "title", "Brackenloop", {0, 150}, 84);
-    title.style.bold = true;
-    title.style.color = kTitle;
-    Label& counter = label(root, "counter", "Tap Play to start", {0, 270}, 38);
-    counter.style.color = kTitle;
-
-    Button& button = theme::button(root, "tapPlay", "Play", theme::ButtonKind::Go, theme::kLargeButtonSize);
-    theme::place(button.gameObject(), {0.5f, 1}, theme::kLargeButtonSize, {0, -220});
-
-    Ref<Label> counterRef(counter);
-    auto taps = std::make_shared<int>(0);
-    button.onClick.add(button, [counterRef, taps] {
-        if (Label* l = counterRef.get()) l->setText("Taps: " + std::to_string(++*taps));
-    });
+// A dark pill with an icon at its left and a label filling the rest.
+Label& pill(GameObject& parent, std::string name, const std::string& icon, glm::vec2 anchor, glm::vec2 offset,
+            glm::vec2 size = kPillSize) {
+    GameObject& p = createUiObject(name + "Pill", parent);
+    theme::place(p, anchor, size, offset);
+    Image& back = p.addComponent<Image>();
+    back.tint = kPill;
+    back.cornerRadius = size.y / 2;
+    back.raycastTarget = false;
+    float left = 22;
+    if (!icon.empty()) {
+        GameObject& i = createUiObject("icon", p);
+        i.getComponent<RectTransform>()
+            ->anchor({0, 0.5f})
+            .setPivot({0, 0.5f})
+            .size({kIconSize, kIconSize})
+            .at({8, 0});
+        i.addComponent<Image>(icon).raycastTarget = false;
+        left = kIconSize + 18;
+    }
+    GameObject& t = createUiObject(std::move(name), p);
+    t.getComponent<RectTransform>()->stretch(left, 4, 22, 4);
+    Label& label = t.addComponent<Label>("", 32, theme::kLight);
+    label.style.bold = true;
+    return label;
 }
 
-// Two buttons that try the common services: a question in a dialog and a notice in a toast.
-void buildServiceTries(Scene& s) {
-    GameObject* menu = s.find("MenuCanvas");
-    if (!menu) return;
-    const float apart = theme::kSmallButtonSize.x / 2 + theme::kGap / 2;
-    Button& ask =
-        theme::button(*menu, "ShowYesNoDialog", "Music?", theme::ButtonKind::Calm, theme::kSmallButtonSize);
-    theme::place(ask.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {-apart, -390});
-    Button& notice =
-        theme::button(*menu, "ShowMessage", "Hello!", theme::ButtonKind::Go, theme::kSmallButtonSize);
-    theme::place(notice.gameObject(), {0.5f, 1}, theme::kSmallButtonSize, {apart, -390});
+// A large picture button for a mode, named after the operation it calls, with the mode's name on
+// a ribbon across its foot.
+Button& modeButton(GameObject& parent, std::string name, const std::string& art, const std::string& caption,
+                   glm::vec2 offset) {
+    GameObject& o = createUiObject(std::move(name), parent);
+    theme::place(o, {0.5f, 0.5f}, kModeSize, offset);
+    o.addComponent<Image>(art);
+    Button& b = o.addComponent<Button>();
+    o.addComponent<MyButton>();
+    GameObject& ribbon = createUiObject("ribbon", o);
+    ribbon.getComponent<RectTransform>()
+        ->anchors({0, 1}, {1, 1})
+        .setPivot({0.5f, 1})
+        .size({-64, 76})
+        .at({0, -30});
+    Image& back = ribbon.addComponent<Image>();
+    back.tint = kRibbon;
+    back.cornerRadius = 38;
+    back.raycastTarget = false;
+    Label& word = theme::text(ribbon, "caption", caption, theme::Text::Caption);
+    word.style.outline = theme::kDarkRim;
+    word.gameObject().getComponent<RectTransform>()->stretch(24, 2, 24, 6);
+    return b;
+}
 
-    ask.onClick.add(ask, [] {
-        DialogController* dialogs = DialogController::instance.get().get();
-        if (!dialogs) return;
-        dialogs->ShowYesNoDialog(
-            "Another tune?", "The music changes to a tune picked at random.",
-            [] {
-                if (CommonMusicManager* music = CommonMusicManager::_instance.get().get())
-                    music->changeBgMusic();
-                StatusLine::info("A new tune is playing");
-            },
-            [] { StatusLine::info("Keeping this tune"); });
-    });
-    notice.onClick.add(notice, [] {
-        if (Toast* toast = Toast::instance.get().get()) toast->ShowMessage("Nice to see you!", 2);
-    });
+// The newcomer's gift box; the menu keeps it hidden, and its button takes the gift.
+GameObject& newbeePanel(GameObject& canvas, ExtraMainMenu& menu) {
+    GameObject& layer = createUiObject("NewbeeRewardObj", canvas);
+    layer.getComponent<RectTransform>()->stretch();
+    theme::shade(layer);
+    GameObject& card = theme::panel(layer, "card", {520, 460});
+    theme::place(card, {0.5f, 0.5f}, {520, 460});
+    GameObject& box = createUiObject("gift", card);
+    theme::place(box, {0.5f, 0}, {160, 160}, {0, 130});
+    box.addComponent<Image>("ui/gift").raycastTarget = false;
+    GameObject& amount = createUiObject("amount", card);
+    theme::place(amount, {0.5f, 0}, {300, 70}, {0, 260});
+    Label& plus = amount.addComponent<Label>(
+        fmt::format("+{} {}", ExtraMainMenu::kNewbeeRubies, LocalizedTerms::Ruby()), 44, theme::kInk);
+    plus.style.bold = true;
+    Button& take =
+        theme::button(card, "clickGetNewbeeRewardBtn", LocalizedTerms::OK(), theme::ButtonKind::Go);
+    theme::place(take.gameObject(), {0.5f, 1}, theme::kButtonSize, {0, -80});
+    take.onClick.add(menu, [&menu] { menu.clickGetNewbeeRewardBtn(); });
+    layer.setActive(false);
+    return layer;
+}
+
+// The rate button, with a dot until the player has opened the store page; it leads to the
+// comment screen, so it is there only once that screen is.
+void rateButton(GameObject& canvas, ExtraMainMenu& menu) {
+    const auto& known = Runtime::current().scenes();
+    if (std::none_of(known.begin(), known.end(), [](const SceneInfo& i) { return i.name == "comment"; }))
+        return;
+    GameObject& badge = theme::badge(canvas, "gold", "star");
+    badge.setName("jumpCommentButton");
+    theme::place(badge, {1, 1}, {theme::kBadgeSize, theme::kBadgeSize}, {-90, -96});
+    badge.getComponent<Image>()->raycastTarget = true;
+    Button& b = badge.addComponent<Button>();
+    badge.addComponent<MyButton>();
+    b.onClick.add(menu, [&menu] { menu.jumpCommentButton(); });
+    GameObject& dot = createUiObject("MentionCommentRedObj", badge);
+    theme::place(dot, {1, 0}, {30, 30}, {-14, 14});
+    Image& red = dot.addComponent<Image>();
+    red.tint = rgb(0xff3b2f);
+    red.cornerRadius = 15;
+    red.raycastTarget = false;
+    menu.CommentBtnObj = &badge;
+    menu.MentionCommentRedObj = &dot;
+}
+
+void buildMenu(Scene& s) {
+    GameObject& root = theme::canvas(s, "MenuCanvas");
+    ExtraMainMenu& menu = root.addComponent<ExtraMainMenu>();
+
+    GameObject& title = createUiObject("title", root);
+    theme::place(title, {0.5f, 0}, {660, 130}, {0, 200});
+    Label& heading = title.addComponent<Label>("Brackenloop");
+    heading.style = theme::textStyle(theme::Text::Heading);
+    heading.style.color = kTitle;
+    heading.style.outline = theme::kLight;
+    heading.style.outlineWidth = 5;
+
+    Label& name = pill(root, "NameLabel", "", {0.5f, 0}, {0, 310}, {420, 64});
+    menu.NameLabel = &name;
+    // Below the title, clear of the status line at the top of the screen.
+    menu.GoldNumLabel = &pill(root, "GoldNumLabel", "currency/coin", {0.5f, 0}, {-135, 394});
+    menu.RubyNumLabel = &pill(root, "RubyNumLabel", "currency/ruby", {0.5f, 0}, {135, 394});
+
+    Button& classic =
+        modeButton(root, "jumpClassicMode", "menu/mode_classic", LocalizedTerms::Endless_Mode(), {0, 0});
+    classic.onClick.add(menu, [&menu] { menu.jumpClassicMode(); });
+    Button& limit =
+        modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 330});
+    limit.onClick.add(menu, [&menu] { menu.jumpLimitMode(); });
+
+    menu.NewbeeRewardObj = &newbeePanel(root, menu);
+    rateButton(root, menu);
 }
 
 }  // namespace
@@ -151,8 +232,8 @@ void buildMainScene(Scene& scene) {
     buildLastingServices();
     buildField(scene);
     buildMenu(scene);
-    buildServiceTries(scene);
     buildSceneServices(scene, true);
+    buildLoadingCover(scene);
 }
 
 }  // namespace scenes

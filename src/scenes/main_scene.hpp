@@ -1,5 +1,6 @@
-// The first scene: for now a calm title screen with a snake gliding over the field, which shows
-// that drawing, sound, taps and the interface work together.
+// The first scene and the main menu: the player's name, coins and rubies over a calm field with a
+// snake gliding across it, and a large picture button for each mode that can be played. The first
+// time it loads it also makes the services that last the whole run.
 #pragma once
 
 namespace engine {

@@ -1,25 +1,20 @@
 #include "scenes/scenes.hpp"
 
 #include "scenes/fight_parts.hpp"
+#include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
 
+#include "arena/scene_mgr.hpp"
 #include "engine/scene/runtime.hpp"
-
-#include <array>
 
 namespace scenes {
 
-engine::Orientation orientationOf(std::string_view sceneName) {
-    static constexpr std::array<std::string_view, 5> kLandscape = {"fight", "gameOver", "rank", "shop",
-                                                                   "help"};
-    for (std::string_view s : kLandscape)
-        if (s == sceneName) return engine::Orientation::Landscape;
-    return engine::Orientation::Portrait;
-}
+engine::Orientation orientationOf(std::string_view sceneName) { return SceneMgr::orientationOf(sceneName); }
 
 void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("main", buildMainScene);
     runtime.registerScene("fight", buildFightScene);
+    runtime.registerScene("gameOver", buildGameOverScene);
 }
 
 }  // namespace scenes

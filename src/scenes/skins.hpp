@@ -21,6 +21,8 @@ inline constexpr float kSegmentSize = 0.52f;
 inline constexpr float kNameSize = 0.16f;
 inline constexpr float kNameLift = 0.3f;
 inline constexpr int kHeadSortingOrder = 10001;
+// Names read over every snake's body and head, and over the spawn shield.
+inline constexpr int kNameSortingOrder = 10003;
 
 struct SkinLook {
     const char* key;   // the catalogue's key

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <glm/glm.hpp>
+
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -35,24 +38,101 @@ struct MainRoad : ::testing::Test {
         EXPECT_TRUE(answer) << command;
         return answer ? json::parse(*answer) : json();
     }
+    static bool has(const json& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    }
+    // Runs the game until the scene is the one named, for at most `seconds` of game time.
+    bool waitForScene(const std::string& scene, float seconds) {
+        for (float t = 0; t < seconds; t += 0.25f) {
+            if (run("state")["scene"] == scene) return true;
+            run("wait 0.25");
+        }
+        return run("state")["scene"] == scene;
+    }
+    // Steers the player's snake with a held arrow key until it dies, giving up any relive offered.
+    void steerUntilTheMatchEnds(const std::string& key) {
+        EXPECT_TRUE(run("key " + key + " down")["ok"]);
+        for (float t = 0; t < 90 && run("state")["scene"] == "fight"; t += 0.25f) {
+            if (has(run("state")["buttons"], "clickGiveUpButton")) run("tap clickGiveUpButton");
+            run("wait 0.25");
+        }
+        run("key " + key + " up");
+        EXPECT_TRUE(waitForScene("gameOver", 3));
+    }
+    glm::vec2 playerAt() {
+        const json objects = run("objects Player")["objects"];
+        if (objects.empty()) return glm::vec2(NAN);
+        return {objects[0]["position"][0].get<float>(), objects[0]["position"][1].get<float>()};
+    }
 };
 
-TEST_F(MainRoad, TheFirstSceneTakesTapsAndShowsThem) {
+TEST_F(MainRoad, FromTheMenuThroughTwoMatchesAndBack) {
     json state = run("state");
     EXPECT_EQ(state["scene"], "main");
     EXPECT_EQ(state["width"], 720);
     EXPECT_EQ(state["height"], 1280);
-    ASSERT_NE(std::find(state["buttons"].begin(), state["buttons"].end(), "tapPlay"), state["buttons"].end());
+    ASSERT_TRUE(has(state["buttons"], "jumpClassicMode"));
 
-    EXPECT_TRUE(run("tap tapPlay")["ok"]);
-    EXPECT_TRUE(run("tap tapPlay")["ok"]);
+    // The classic button turns the screen and starts the arena with the player's snake in it.
+    ASSERT_TRUE(run("tap jumpClassicMode")["ok"]);
+    ASSERT_TRUE(waitForScene("fight", 2));
     state = run("state");
-    EXPECT_NE(std::find(state["texts"].begin(), state["texts"].end(), "Taps: 2"), state["texts"].end());
-    EXPECT_TRUE(state["errors"].empty());
+    EXPECT_EQ(state["width"], 1280);
+    EXPECT_EQ(state["height"], 720);
+    run("wait 0.5");
+    const glm::vec2 born = playerAt();
+    ASSERT_FALSE(std::isnan(born.x)) << "no snake of the player's";
 
-    const fs::path shot = dir / "main.png";
+    // Keys steer it: held to the right, it heads right.
+    run("key Right down");
+    run("wait 1.5");
+    const glm::vec2 later = playerAt();
+    EXPECT_GT(later.x - born.x, 1.0f) << later.x << " from " << born.x;
+    steerUntilTheMatchEnds("Right");
+
+    // The first result: the newcomer's gift stands over it until closed.
+    state = run("state");
+    EXPECT_TRUE(has(state["texts"], "Game Over"));
+    EXPECT_TRUE(has(state["buttons"], "closeRewardButton"));
+    EXPECT_FALSE(has(state["buttons"], "RestartButton"));
+    const fs::path shot = dir / "result.png";
     EXPECT_TRUE(run("shot " + shot.string())["ok"]);
     EXPECT_GT(fs::file_size(shot), 1000u);
+    ASSERT_TRUE(run("tap closeRewardButton")["ok"]);
+    run("wait 0.3");
+
+    // A tap on a button that is not shown is refused, says why, and changes nothing.
+    const json before = run("state");
+    const json hidden = run("tap clickConfirmGetRewardButton");
+    EXPECT_FALSE(hidden["ok"]);
+    EXPECT_NE(hidden["error"].get<std::string>().find("hidden"), std::string::npos) << hidden;
+    const json after = run("state");
+    EXPECT_EQ(after["scene"], before["scene"]);
+    EXPECT_EQ(after["buttons"], before["buttons"]);
+
+    // Restart: the same mode again, then the second result opens the wheel with a free spin.
+    ASSERT_TRUE(run("tap RestartButton")["ok"]);
+    ASSERT_TRUE(waitForScene("fight", 2));
+    run("wait 0.5");
+    steerUntilTheMatchEnds("Left");
+    run("wait 0.3");
+    state = run("state");
+    ASSERT_TRUE(has(state["buttons"], "clickLuckLookVideoButton")) << state.dump();
+    ASSERT_TRUE(run("tap clickLuckLookVideoButton")["ok"]);
+    for (int i = 0; i < 40 && !has(run("state")["buttons"], "clickConfirmGetRewardButton"); ++i)
+        run("wait 0.25");
+    ASSERT_TRUE(run("tap clickConfirmGetRewardButton")["ok"]);
+    run("wait 0.2");
+    if (has(run("state")["buttons"], "closeRewardButton")) run("tap closeRewardButton");
+    run("wait 0.2");
+
+    // And back to the upright menu.
+    ASSERT_TRUE(run("tap jumpBackMain")["ok"]);
+    ASSERT_TRUE(waitForScene("main", 2));
+    state = run("state");
+    EXPECT_EQ(state["width"], 720);
+    EXPECT_TRUE(has(state["buttons"], "jumpClassicMode"));
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
 }
 
 TEST_F(MainRoad, ABadCommandIsRefusedAndTheGameGoesOn) {

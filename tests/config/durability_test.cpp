@@ -99,7 +99,7 @@ struct DurabilityTest : ::testing::Test {
         dir = mkdtemp(templ.data());
         listener = engine::Log::addListener([this](const engine::LogEntry& e) {
             // Without a server the profile's request for bot names has nobody to go to; that is all.
-            if (e.kind != engine::LogKind::Log && e.message.rfind("Event::fireIn", 0) != 0)
+            if (e.kind != engine::LogKind::Log && e.message.find("Event::fireIn: ") == std::string::npos)
                 lines.push_back(e);
         });
     }

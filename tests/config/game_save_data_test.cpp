@@ -1,25 +1,28 @@
 #include "config/game_save_data.hpp"
 
 #include "config/game_config.hpp"
-#include "config/net_link.hpp"
 #include "config_fixture.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/platform/device.hpp"
+#include "netclient/entity.hpp"
+#include "netclient/event.hpp"
 
 #include <algorithm>
 
 namespace {
 
 struct GameSaveDataTest : configtest::Fixture {
-    std::vector<std::pair<std::string, std::vector<std::string>>> fired;
-    std::vector<std::string> listening;
-    GameSaveDataTest() { wire(); }
-    void wire() {
-        NetLink::fireInHook = NetLink::FireIn([this](const std::string& e, std::vector<std::string> args) {
-            fired.emplace_back(e, std::move(args));
+    // What the avatar script would have been asked, one entry per request.
+    std::vector<std::size_t> fired;
+    GameSaveDataTest() {
+        Net::Event::registerIn("reqEnemyName", this, "reqEnemyName", [this](const Net::EventArgs& args) {
+            fired.push_back(args ? args->size() : 0);
         });
-        NetLink::listenOutHook = NetLink::ListenOut([this](const std::string& e, engine::Component&,
-                                                           NetLink::OutHandler) { listening.push_back(e); });
+    }
+    ~GameSaveDataTest() override { Net::Event::clear(); }
+    std::size_t requests() {
+        Net::Event::processInEvents();
+        return fired.size();
     }
     void startHolder() {
         rt->registerScene("main",
@@ -43,10 +46,9 @@ TEST_F(GameSaveDataTest, AFirstStartMakesANewProfileAndSavesAllOfIt) {
     EXPECT_EQ(p.getInt("iNewbeeRewardCnt", -1), 0);
     EXPECT_EQ(p.getString("cPlayerName"), GameSaveData::cPlayerName.get());
     // The holder lasts across scene loads, listens for the server's bot names and asks for them.
-    EXPECT_EQ(listening, std::vector<std::string>{"onReqEnemyName"});
-    ASSERT_EQ(fired.size(), 1u);
-    EXPECT_EQ(fired[0].first, "reqEnemyName");
-    EXPECT_TRUE(fired[0].second.empty());
+    EXPECT_TRUE(Net::Event::hasRegisterOut("onReqEnemyName"));
+    ASSERT_EQ(requests(), 1u);
+    EXPECT_EQ(fired[0], 0u);
     rt->loadScene("main");
     frames(1);
     EXPECT_TRUE(GameSaveData::instance.get());
@@ -60,7 +62,6 @@ TEST_F(GameSaveDataTest, ALaterStartKeepsTheProfileAndDoesNotSaveAtCreation) {
     frames(1);
     const std::string id = GameSaveData::cUniqId;
     restart();
-    wire();
     startHolder();
     EXPECT_EQ(GameSaveData::cPlayerName.get(), "Momo");
     EXPECT_EQ(GameSaveData::cUniqId.get(), id);
@@ -99,11 +100,15 @@ TEST_F(GameSaveDataTest, WithoutADeviceIdentifierAnIdIsMadeUp) {
 
 TEST_F(GameSaveDataTest, BotNamesFromTheServerAreKeptOnceAndOnlyForThePlayer) {
     startHolder();
+    requests();
     auto* holder = GameSaveData::instance->get();
-    holder->onReqEnemyName(false, {"x"});
+    Net::Entity other(8), self(7);
+    self.setPlayer(true);
+    holder->onReqEnemyName(&other, {"x"});
+    holder->onReqEnemyName(nullptr, {"x"});
     EXPECT_TRUE(GameSaveData::arrEnemyNameData->empty());
-    holder->onReqEnemyName(true, {"a", "b", "a", "c"});
-    holder->onReqEnemyName(true, {"c", "d"});
+    holder->onReqEnemyName(&self, {"a", "b", "a", "c"});
+    holder->onReqEnemyName(&self, {"c", "d"});
     EXPECT_EQ(GameSaveData::arrEnemyNameData.get(), (std::vector<std::string>{"a", "b", "c", "d"}));
 
     struct Case {
@@ -114,7 +119,7 @@ TEST_F(GameSaveDataTest, BotNamesFromTheServerAreKeptOnceAndOnlyForThePlayer) {
         GameSaveData::arrEnemyNameData = c.cached;
         fired.clear();
         GameSaveData::checkReqEnemeyName();
-        EXPECT_EQ(fired.size(), c.asks ? 1u : 0u) << c.cached.size();
+        EXPECT_EQ(requests(), c.asks ? 1u : 0u) << c.cached.size();
     }
 }
 

@@ -64,3 +64,15 @@ TEST(LocalizedTerms, EveryTranslationBelongsToATermAndAlmostEveryTermHasOne) {
 }
 
 }  // namespace
+
+TEST(LocalizedTerms, ScreenCaptionsAreTranslatedLikeTermsAndNeverShadowOne) {
+    std::set<std::string_view> seen;
+    for (const auto& c : config::terms::captions()) {
+        EXPECT_FALSE(LocalizedTerms::has(c.english)) << c.english << " is already a term";
+        EXPECT_FALSE(c.chinese.empty() || c.arabic.empty()) << c.english;
+        EXPECT_TRUE(seen.insert(c.english).second) << c.english;
+    }
+    Language zh("zh");
+    EXPECT_EQ(LocalizedTerms::Get("Resume"), "继续");
+    EXPECT_EQ(LocalizedTerms::Get("Kill"), "击杀");
+}

@@ -1,7 +1,7 @@
 #include "config/user_game_data.hpp"
 
-#include "config/net_link.hpp"
 #include "config_fixture.hpp"
+#include "netclient/event.hpp"
 
 namespace {
 
@@ -31,13 +31,15 @@ TEST_F(UserGameDataTest, OwnedSkinsFollowTheServersList) {
 
 TEST_F(UserGameDataTest, AWatchedGoldVideoAsksTheServerForTenGold) {
     std::vector<std::string> got;
-    NetLink::fireInHook = NetLink::FireIn([&](const std::string& e, std::vector<std::string> args) {
-        got = args;
-        got.insert(got.begin(), e);
-    });
+    Net::Event::registerIn("publicAvatarRPC", this, "publicAvatarRPC",
+                           [&](const std::string& call, const std::string& data, const std::string& type) {
+                               got = {call, data, type};
+                           });
     userGameData::addGoldMoneybyVideo();
-    EXPECT_EQ(got, (std::vector<std::string>{"publicAvatarRPC", "addGoldMoney", "10", "cell"}));
-    NetLink::fireInHook = NetLink::FireIn();
+    Net::Event::processInEvents();
+    EXPECT_EQ(got, (std::vector<std::string>{"addGoldMoney", "10", "cell"}));
+    // Logged out: nobody listens, and the request is logged and lost.
+    Net::Event::clear();
     userGameData::addGoldMoneybyVideo();
     EXPECT_EQ(logged("Event::fireIn: event(publicAvatarRPC) not found!"), 1);
 }

@@ -48,6 +48,14 @@ struct Popups : ::testing::Test {
         EXPECT_TRUE(answer) << command;
         return answer ? json::parse(*answer) : json();
     }
+    // A question with two answers that go to the status line.
+    void ask() {
+        DialogController* dialogs = DialogController::instance.get().get();
+        ASSERT_NE(dialogs, nullptr);
+        dialogs->ShowYesNoDialog(
+            "Another tune?", "The music changes to a tune picked at random.",
+            [] { StatusLine::info("A new tune is playing"); }, [] { StatusLine::info("Keeping this tune"); });
+    }
     // Pictures for looking at, when BRACKENLOOP_SHOTS names a folder.
     void shot(const std::string& name) {
         if (const char* folder = std::getenv("BRACKENLOOP_SHOTS"))
@@ -56,44 +64,46 @@ struct Popups : ::testing::Test {
 };
 
 TEST_F(Popups, AQuestionCoversTheMenuAndItsAnswerReachesTheStatusLine) {
-    EXPECT_TRUE(run("tap ShowYesNoDialog")["ok"]);
+    ask();
     run("wait 0.5");
     json state = run("state");
     EXPECT_TRUE(has(state["texts"], "Another tune?"));
     EXPECT_EQ(state["buttons"], json::array({"OnNoClick", "OnYesClick"}));
     // The shade takes the taps meant for the menu beneath.
-    json covered = run("tap tapPlay");
+    json covered = run("tap jumpClassicMode");
     EXPECT_FALSE(covered["ok"]);
     EXPECT_NE(covered["error"].get<std::string>().find("covered"), std::string::npos) << covered;
     shot("dialog_yes_no.png");
 
     EXPECT_TRUE(run("tap OnNoClick")["ok"]);
     // While it shrinks away, the menu takes taps again.
-    EXPECT_TRUE(has(run("state")["buttons"], "tapPlay"));
+    EXPECT_TRUE(has(run("state")["buttons"], "jumpClassicMode"));
     run("wait 0.3");
     state = run("state");
     EXPECT_FALSE(has(state["texts"], "Another tune?"));
     EXPECT_TRUE(has(state["texts"], "Keeping this tune"));
-    EXPECT_TRUE(has(state["buttons"], "tapPlay"));
+    EXPECT_TRUE(has(state["buttons"], "jumpClassicMode"));
     run("wait 5");
     EXPECT_FALSE(has(run("state")["texts"], "Keeping this tune"));
 
     // The back key closes a dialog too.
-    run("tap ShowYesNoDialog");
+    ask();
     run("wait 0.5");
     run("key Escape down");
     run("key Escape up");
     run("wait 0.3");
-    EXPECT_TRUE(has(run("state")["buttons"], "tapPlay"));
+    EXPECT_TRUE(has(run("state")["buttons"], "jumpClassicMode"));
     EXPECT_TRUE(run("state")["errors"].empty());
 }
 
 TEST_F(Popups, ToastsComeOneAfterAnotherAndStaleOnesAreDropped) {
-    run("tap ShowMessage");
-    run("wait 0.4");
-    shot("toast.png");
+    // The menu's own gift toast has had its turn.
+    run("wait 3");
     Toast* toast = Toast::instance.get().get();
     ASSERT_NE(toast, nullptr);
+    toast->ShowMessage("Nice to see you!", 2);
+    run("wait 0.4");
+    shot("toast.png");
     toast->ShowMessage("too soon", 2);  // its turn comes more than two seconds later
     run("wait 0.6");
     toast->ShowMessage("next", 2);

@@ -92,7 +92,10 @@ TEST_F(SkinsTest, EverySkinIsASnakeWithItsArt) {
         EXPECT_EQ(head->tag(), "Player");
         EXPECT_EQ(head->getComponent<engine::SpriteRenderer>()->sprite, scenes::headSprite(look.key));
         ASSERT_TRUE(templ->find("headAll/name"));
-        EXPECT_TRUE(templ->find("headAll/name")->getComponent<engine::TextMesh>());
+        auto* name = templ->find("headAll/name")->getComponent<engine::TextMesh>();
+        ASSERT_TRUE(name);
+        // A name is never hidden under a body, a head or the shield.
+        EXPECT_GT(name->sortingOrder, head->getComponent<engine::SpriteRenderer>()->sortingOrder);
         auto segments = catalogue().getBodyPrefabList(look.key);
         ASSERT_TRUE(segments);
         ASSERT_EQ(static_cast<int>(segments->size()), look.segmentPictures);

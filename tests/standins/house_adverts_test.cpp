@@ -70,7 +70,7 @@ struct GameTest : ::testing::Test {
 TEST_F(GameTest, AnInterstitialStopsTheGameUntilItIsClosed) {
     start(app::AdvertMode::House);
     run("wait 1");
-    ASSERT_TRUE(tappable("tapPlay"));
+    ASSERT_TRUE(tappable("jumpClassicMode"));
     ASSERT_TRUE(dlg().showAllAd(true));
     ASSERT_TRUE(dlg().showAllAd(false));
     ASSERT_EQ(adverts().showing(), HouseAdverts::Format::Interstitial);
@@ -80,7 +80,7 @@ TEST_F(GameTest, AnInterstitialStopsTheGameUntilItIsClosed) {
     run("wait 2");
     EXPECT_EQ(engine::Time::time(), before);
     EXPECT_TRUE(tappable("closeAdvert"));
-    EXPECT_FALSE(tappable("tapPlay"));
+    EXPECT_FALSE(tappable("jumpClassicMode"));
     EXPECT_TRUE(shows("Snake Arena"));
     if (const char* d = shotDir()) run(std::string("shot ") + d + "/advert_interstitial.png");
 
@@ -89,7 +89,7 @@ TEST_F(GameTest, AnInterstitialStopsTheGameUntilItIsClosed) {
     run("wait 0.5");
     EXPECT_FALSE(adverts().showing());
     EXPECT_GT(engine::Time::time(), before);
-    EXPECT_TRUE(tappable("tapPlay"));
+    EXPECT_TRUE(tappable("jumpClassicMode"));
     EXPECT_TRUE(log.has("Interstitial dismissed"));
     EXPECT_FALSE(log.mentions(app::kDefaultAdvertKey));
 }

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -245,8 +247,19 @@ AtlasImage SpriteAtlas::place(SDL_Surface* surface) {
         shelf = &page->shelves.back();
     }
     const SDL_Rect at{shelf->x + kPad, shelf->y + kPad, w, h};
+    // The pad repeats the image's own edge, so filtering at a sprite's rim never mixes in the
+    // clear black beside it: an opaque edge stays its colour, and tiles meet without a dark seam.
+    std::vector<std::uint32_t> padded(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph));
+    for (int y = 0; y < ph; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + std::clamp(y - kPad, 0, h - 1) * argb->pitch);
+        for (int x = 0; x < pw; ++x)
+            padded[static_cast<std::size_t>(y) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(x)] =
+                row[std::clamp(x - kPad, 0, w - 1)];
+    }
+    const SDL_Rect padRect{shelf->x, shelf->y, pw, ph};
     shelf->x += pw;
-    SDL_UpdateTexture(page->texture, &at, argb->pixels, argb->pitch);
+    SDL_UpdateTexture(page->texture, &padRect, padded.data(), pw * 4);
     SDL_FreeSurface(argb);
     img.texture = page->texture;
     img.uv0 = glm::vec2(at.x, at.y) / static_cast<float>(kPageSize);

@@ -226,7 +226,7 @@ void Runtime::addTimer(Object& owner, const std::string& name, float delay, floa
         return;
     }
     timers_.push_back(Timer{owner.handle(), name, timeExactNow() + std::max(0.0f, delay), interval, repeat,
-                            std::move(fn), ++timerSeq_});
+                            std::make_shared<const std::function<void()>>(std::move(fn)), ++timerSeq_});
 }
 
 void Runtime::cancelTimer(const Object& owner, const std::string* name) {
@@ -253,7 +253,7 @@ void Runtime::runTimers() {
         }
         if (!next) break;
         Object* owner = HandleTable::get(next->owner);
-        auto fn = next->fn;
+        const std::shared_ptr<const std::function<void()>> fn = next->fn;
         if (next->repeat) {
             next->due += next->interval;
             next->seq = ++timerSeq_;  // runs again no earlier than the next pass
@@ -263,10 +263,10 @@ void Runtime::runTimers() {
         if (!owner) continue;
         auto* comp = dynamic_cast<Component*>(owner);
         if (comp) {
-            guarded("timer", *comp, fn);
+            guarded("timer", *comp, *fn);
         } else {
             try {
-                fn();
+                (*fn)();
             } catch (const std::exception& e) {
                 Log::exception(fmt::format("timer: {}", e.what()));
             }

@@ -130,7 +130,9 @@ private:
         double due;
         float interval;
         bool repeat;
-        std::function<void()> fn;
+        // Shared, so a pass can hold on to a callable that its own call may cancel or outgrow the
+        // list under, without copying it (a bound member does not fit std::function's buffer).
+        std::shared_ptr<const std::function<void()>> fn;
         std::uint64_t seq;
         bool cancelled = false;
     };

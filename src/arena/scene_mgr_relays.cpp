@@ -1,0 +1,99 @@
+// The online world's news about avatars, handed on to the snakes they stand for.
+#include "arena/scene_mgr.hpp"
+
+#include "arena/creation/create_head_mgr.hpp"
+#include "arena/match/fight_manager.hpp"
+#include "arena/snake/event_mgr.hpp"
+#include "arena/snake/input_mgr.hpp"
+#include "config/game_config.hpp"
+#include "config/localized_terms.hpp"
+#include "engine/core/log.hpp"
+#include "netclient/entity.hpp"
+
+namespace {
+
+template <class T>
+T* onHead(engine::GameObject* headAll) {
+    engine::GameObject* head = headAll ? headAll->find("head") : nullptr;
+    return head ? head->getComponent<T>() : nullptr;
+}
+
+float floatProperty(const Net::Entity& avatar, std::string_view name) {
+    const auto v = avatar.getDefinedProperty(name);
+    if (!v) return 0;
+    if (const float* f = v->find<float>()) return *f;
+    if (const double* d = v->find<double>()) return static_cast<float>(*d);
+    return 0;
+}
+
+std::string textProperty(const Net::Entity& avatar, std::string_view name) {
+    const auto v = avatar.getDefinedProperty(name);
+    if (!v) return {};
+    if (const std::string* s = v->find<std::string>()) return *s;
+    return v->toString();
+}
+
+int intProperty(const Net::Entity& avatar, std::string_view name) {
+    const auto v = avatar.getDefinedProperty(name);
+    if (!v) return 0;
+    if (const std::int32_t* i = v->find<std::int32_t>()) return *i;
+    if (const std::int64_t* l = v->find<std::int64_t>()) return static_cast<int>(*l);
+    if (const std::uint32_t* u = v->find<std::uint32_t>()) return static_cast<int>(*u);
+    return 0;
+}
+
+}  // namespace
+
+engine::GameObject* SceneMgr::onCreatePvpPlayer(const Net::Entity& avatar) {
+    CreateHeadMgr* mgr = creator();
+    if (!mgr) return nullptr;
+    switch (FightManager::mode) {
+        case GameConfig::classicMode:
+        case GameConfig::limitMode: mgr->pveCreateHead(false); return nullptr;
+        case GameConfig::pveRoyaleMode: mgr->pveCreateHead(true); return nullptr;
+        case GameConfig::pvpFreeMode: {
+            const glm::vec3 at = avatar.position();
+            return mgr->pvpCreateHead(avatar.id, textProperty(avatar, "useSkin"),
+                                      textProperty(avatar, "name"), avatar.isPlayer(),
+                                      intProperty(avatar, "bodyLen"), at.x, at.y);
+        }
+        default: return nullptr;
+    }
+}
+
+void SceneMgr::setOtherPlayerTargetPosition(const Net::Entity& avatar, engine::GameObject* headAllObj,
+                                            glm::vec2 vTarPosition) {
+    if (avatar.isPlayer()) return;
+    InputMgr* input = onHead<InputMgr>(headAllObj);
+    if (!input) return;
+    input->setOtherPlayerTargetPosition(vTarPosition, floatProperty(avatar, "directionX"),
+                                        floatProperty(avatar, "directionY"), floatProperty(avatar, "speed"),
+                                        floatProperty(avatar, "sendTime"));
+}
+
+void SceneMgr::setBodyLen(engine::GameObject* headAllObj, int iBodyLen) {
+    if (EventMgr* rules = onHead<EventMgr>(headAllObj)) rules->setPlayerLen(iBodyLen);
+}
+
+void SceneMgr::setKill(engine::GameObject* headAllObj, int kill) {
+    if (!headAllObj) return;
+    FightManager::kill = kill;
+    engine::Log::infof("当前玩家击杀次数: {}", kill);
+}
+
+void SceneMgr::setHeadName(engine::GameObject* headAllObj, const std::string& cName) {
+    if (EventMgr* rules = onHead<EventMgr>(headAllObj)) rules->setPlayerName(cName);
+}
+
+void SceneMgr::playerDie(engine::GameObject* headAllObj) {
+    if (EventMgr* rules = onHead<EventMgr>(headAllObj)) rules->playerPvpDie();
+}
+
+void SceneMgr::serverSendKillSoundInfo(int iAllKill, int iContinueKill, const std::string& cWinName,
+                                       const std::string& cLoseName) {
+    FightManager* match = FightManager::_instance->get();
+    if (!match) return;
+    // The server's reports count as the player's own, so the announcer does not hold them back.
+    if (!match->showKillMsg(iAllKill, iContinueKill, cWinName, cLoseName, true))
+        match->showSimpleTextMsgTwoName(cWinName, LocalizedTerms::Kill(), cLoseName);
+}

@@ -1,0 +1,73 @@
+// What every bot brain does the same way: ten times a second it lets old events expire, picks the
+// most urgent one, passes it through its type's response rate and reacts, then hands the wanted
+// direction and the boost deadline to the snake's input holder, the road the joystick takes for
+// the player. A brain brings its own event types, effect table and reactions.
+#pragma once
+
+#include "bots/ai_event_queue.hpp"
+#include "engine/core/random.hpp"
+#include "engine/object/component.hpp"
+
+#include <glm/glm.hpp>
+
+namespace bots {
+
+// The input holder of a bot's "head": the wanted direction and the time until which it runs.
+void pushBotInput(engine::GameObject& root, glm::vec2 dir, float runEndTime, bool pushRun);
+
+template <class Type>
+class EnemyBrain : public engine::Component {
+public:
+    using Info = AIEventInfo<Type>;
+
+    float responseTime = 0.1f;
+    float clock = 0;
+    glm::vec2 aiDir{1, 0};
+    // Only ever moves forward.
+    float aiRunEndTime = 0;
+
+    explicit EnemyBrain(const EffectTable<Type>* table) : table_(table), queue_(table) {}
+    EnemyBrain(const EnemyBrain& other) = default;
+
+    void addAIEvent(Type aiType, engine::GameObject* happenObj);
+
+    // One pass of expiry, pick and reaction, as the frame's decision runs it.
+    void dealAllEvent();
+    // The decision of this frame, when its time has come; returns whether it ran.
+    bool decide(float deltaTime);
+
+    const AIEventQueue<Type>& queue() const { return queue_; }
+    const EffectTable<Type>& table() const { return *table_; }
+
+    float getEventKeepTime(Type t) const { return table_->of(t).fKeepTime; }
+    int getResponseRate(Type t) const { return table_->of(t).iResponseRate; }
+    bool getDealRepeat(Type t) const { return table_->of(t).bDealRepeat; }
+    bool isEffectDir(Type t) const { return table_->of(t).bDir; }
+    bool isEffectRunOrItem(Type t) const { return table_->of(t).bRunOrItem; }
+    float getEventRunTime(Type t) const { return table_->fMinRunTime + getEventKeepTime(t); }
+
+protected:
+    // What a brain may change of the shared decision: whether it decides at all (the Royale brain
+    // only in its own mode), checks that raise events by time rather than by contact, and the
+    // gate, which the Royale brain scales by the match's hardness.
+    virtual bool decides() const { return true; }
+    virtual void senseByTime() {}
+    virtual bool passesGate(const Info& e) {
+        return engine::Random::range(0, 100) < getResponseRate(e.aiType);
+    }
+    // The gate passed: the brain's own reaction to the picked event.
+    virtual void dealAEvent(const Info& e) = 0;
+    // The gate and the reaction; the pick counts as dealt either way.
+    void gateAndDeal(const Info& e);
+    void extendRun(const Info& e);
+    void pushInput();
+    AIEventQueue<Type>& mutableQueue() { return queue_; }
+
+private:
+    const EffectTable<Type>* table_;
+    AIEventQueue<Type> queue_;
+};
+
+}  // namespace bots
+
+#include "bots/enemy_brain_impl.hpp"

@@ -1,0 +1,143 @@
+// The fight scene's HUD in the real game: what it shows in classic and limit play, the run button
+// and its key, and both ways through the relive panel.
+#include "playtest/game_session.hpp"
+
+#include "arena/match/fight_manager.hpp"
+#include "arena/snake/head.hpp"
+#include "arena/snake/input_mgr.hpp"
+#include "config/currency_controller.hpp"
+#include "engine/input/joystick.hpp"
+#include "engine/scene/runtime.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct FightHud : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("brackenloop-hud-" + std::to_string(::getpid()));
+    std::unique_ptr<playtest::GameSession> game;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        app::Settings settings;
+        settings.dataDir = dir;
+        settings.seed = 21;
+        settings.server = app::ServerMode::None;
+        std::string error;
+        game = playtest::GameSession::create(settings, &error);
+        ASSERT_TRUE(game) << error;
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(dir);
+    }
+    json run(const std::string& command) {
+        auto answer = game->answer(command);
+        EXPECT_TRUE(answer) << command;
+        json j = answer ? json::parse(*answer) : json();
+        EXPECT_EQ(j["ok"], true) << command << ": " << j.dump();
+        return j;
+    }
+    static bool has(const json& list, const std::string& s) {
+        return std::find(list.begin(), list.end(), s) != list.end();
+    }
+    void play(const char* modeButton) {
+        run("wait 0.5");
+        run(std::string("tap ") + modeButton);
+        run("wait 1.5");
+        ASSERT_EQ(run("state")["scene"], "fight");
+        ASSERT_NE(FightManager::_instance->get(), nullptr);
+        ASSERT_TRUE(FightManager::playerHeadAll.get());
+    }
+    InputMgr& playerInput() {
+        return *FightManager::playerHeadAll->get()->find("head")->getComponent<InputMgr>();
+    }
+};
+
+TEST_F(FightHud, AClassicMatchShowsCountersTableAndControls) {
+    play("jumpClassicMode");
+    FightManager& fm = *FightManager::_instance->get();
+    json state = run("state");
+    EXPECT_TRUE(has(state["buttons"], "speedButtonPress"));
+    EXPECT_TRUE(has(state["texts"], "Ranking"));
+    EXPECT_FALSE(has(state["texts"], "05:00")) << "classic has no clock";
+    EXPECT_EQ(fm.nameList.size(), 10u);
+    EXPECT_EQ(fm.lengthLabel->text(), std::to_string(FightManager::playerLength.get()));
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+
+    auto* stick = engine::Runtime::current().findComponent<engine::Joystick>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->joystickName, "joystick");
+
+    // Every announcer voice is a sound of its own.
+    std::set<std::string> voices;
+    for (auto* clip : {&fm.firstBloodAC, &fm.doubleKillAC, &fm.tripleKillAC, &fm.quatreKillAC,
+                       &fm.pentaKillAC, &fm.killingSpreeAC, &fm.dominatingAC, &fm.rampageAC,
+                       &fm.unstoppableAC, &fm.godLikeAC, &fm.legendaryAC}) {
+        ASSERT_TRUE(*clip);
+        voices.insert((*clip)->name());
+    }
+    EXPECT_EQ(voices.size(), 11u);
+}
+
+TEST_F(FightHud, SpaceHoldsTheRunButton) {
+    play("jumpClassicMode");
+    run("key Space down");
+    run("wait 0.2");
+    EXPECT_TRUE(playerInput().isRun());
+    run("key Space up");
+    run("wait 0.1");
+    EXPECT_FALSE(playerInput().isRun());
+}
+
+TEST_F(FightHud, ALimitMatchShowsItsClockRunningDown) {
+    play("jumpLimitMode");
+    EXPECT_TRUE(has(run("state")["texts"], "04:59"));
+    run("wait 1");
+    EXPECT_TRUE(has(run("state")["texts"], "04:58"));
+}
+
+TEST_F(FightHud, ThreeRubiesBuyARelive) {
+    play("jumpClassicMode");
+    CurrencyController::SetBalance(2, 3);
+    FightManager::_instance->get()->startReliveCountDown();
+    run("wait 0.1");
+    json state = run("state");
+    for (const char* b : {"clickLookVideoButton", "clickRubyReliveBtn", "clickGiveUpButton"})
+        EXPECT_TRUE(has(state["buttons"], b)) << b;
+    EXPECT_FALSE(has(state["buttons"], "speedButtonPress")) << "the panel covers the field";
+    run("tap clickRubyReliveBtn");
+    run("wait 0.1");
+    EXPECT_EQ(CurrencyController::GetBalance(2), 0);
+    EXPECT_FALSE(FightManager::bPlayerStopMoveFlag);
+    EXPECT_FALSE(has(run("state")["buttons"], "clickRubyReliveBtn"));
+    EXPECT_TRUE(FightManager::playerHeadAll->get()->find("head")->getComponent<head>()->inNotDieTime());
+}
+
+TEST_F(FightHud, AWatchedVideoBuysARelive) {
+    play("jumpClassicMode");
+    run("wait 3");  // the stand-in's video has loaded by now
+    ASSERT_TRUE(FightManager::_instance->get()->checkCanRelive());
+    FightManager::_instance->get()->startReliveCountDown();
+    run("wait 0.1");
+    run("tap clickLookVideoButton");
+    run("wait 6");
+    EXPECT_TRUE(FightManager::bPlayerStopMoveFlag) << "the offer waits for the video";
+    ASSERT_TRUE(has(run("state")["buttons"], "closeAdvert"));
+    run("tap closeAdvert");
+    run("wait 0.2");
+    EXPECT_FALSE(FightManager::bPlayerStopMoveFlag);
+    EXPECT_EQ(FightManager::iUsedReliveChance, 1);
+    EXPECT_EQ(run("state")["scene"], "fight");
+}
+
+}  // namespace
