@@ -17,6 +17,8 @@
 #include "engine/scene/runtime.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "netclient/net_app.hpp"
+#include "netclient/net_main.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/services/admob_dlg.hpp"
 #include "shell/services/google_firebase.hpp"
@@ -34,6 +36,17 @@ void applyServiceSettings(const Settings& s) {
     if (s.packageId) CUtils::androidPackageID = *s.packageId;
     if (s.prefsSalt) CPlayerPrefs::salt = *s.prefsSalt;
     if (s.prefsCipherSalt) CPlayerPrefs::cipherSalt = *s.prefsCipherSalt;
+    Net::NetApp::defaultUsername = s.clientAccount;
+    Net::NetApp::defaultPassword = s.clientPassword;
+    NetMain::appDataFolder = s.dataDir.string();
+    if (s.server == ServerMode::Remote) {
+        NetMain::serverAddress = s.serverHost;
+        NetMain::serverPort = s.serverPort;
+    } else {
+        // The private server, or none: the client never reaches past this machine.
+        NetMain::serverAddress = "127.0.0.1";
+        NetMain::serverPort = 20013;
+    }
 }
 }  // namespace
 

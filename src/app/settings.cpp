@@ -162,10 +162,15 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
         ->check(oneOf({"en", "zh", "ar"}))
         ->type_name("en|zh|ar");
     cli.add_option("--seed", seed, "seed of all randomness (default: random)")->check(kSeed)->type_name("N");
-    std::string password, packageId, prefsSalt, cipherSalt;
+    std::string password, packageId, prefsSalt, cipherSalt, clientAccount, clientPassword;
     cli.add_option("--account-password", password, "the game-server account's password, six digits")
         ->check(kPassword)
         ->type_name("DIGITS");
+    cli.add_option("--client-account", clientAccount,
+                   "the game-server client's account name before any log-in")
+        ->type_name("NAME");
+    cli.add_option("--client-password", clientPassword, "the game-server client's password before any log-in")
+        ->type_name("TEXT");
     cli.add_option("--package-id", packageId, "the package identifier of the store page")->type_name("ID");
     cli.add_option("--prefs-salt", prefsSalt, "mixed into the password of every stored preference")
         ->check(kSalt)
@@ -229,6 +234,8 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
     }
     if (!password.empty()) s.accountPassword = password;
     if (!packageId.empty()) s.packageId = packageId;
+    if (!clientAccount.empty()) s.clientAccount = clientAccount;
+    if (!clientPassword.empty()) s.clientPassword = clientPassword;
     if (!prefsSalt.empty()) {
         std::int32_t n = 0;
         std::from_chars(prefsSalt.data(), prefsSalt.data() + prefsSalt.size(), n);

@@ -31,6 +31,10 @@ struct Settings {
     std::optional<std::string> packageId;        // ends the store page's address
     std::optional<std::int32_t> prefsSalt;       // mixed into each preference's cipher password
     std::optional<std::string> prefsCipherSalt;  // salt of the preferences' key derivation
+    // What the game-server client holds as its account until a log-in gives its own; never sent
+    // as they are, and the password is never logged or shown.
+    std::string clientAccount = "player";
+    std::string clientPassword = "860274";
     // The advert SDK's key and its two units. The key is a secret: it is never logged or shown,
     // not even in a complaint about it.
     std::string advertKey = kDefaultAdvertKey;

@@ -114,6 +114,27 @@ bool Event::hasRegisterIn(std::string_view eventName) {
     return q.events.find(eventName) != q.events.end();
 }
 
+namespace {
+
+std::shared_ptr<const std::vector<std::shared_ptr<Entity>>> entitiesOf(const std::vector<Value>& args) {
+    std::shared_ptr<std::vector<std::shared_ptr<Entity>>> held;
+    auto hold = [&](const Value& v) {
+        if (!v.is<Value::EntityRef>()) return;
+        if (std::shared_ptr<Entity> e = v.entity()) {
+            if (!held) held = std::make_shared<std::vector<std::shared_ptr<Entity>>>();
+            held->push_back(std::move(e));
+        }
+    };
+    for (const Value& v : args) {
+        hold(v);
+        if (const auto* list = v.find<Value::List>())
+            for (const Value& item : *list) hold(item);
+    }
+    return held;
+}
+
+}  // namespace
+
 void Event::fire(Direction d, const std::string& eventName, Args args) {
     if (!args) args = noArgs();
     Queues& q = queues(d);
@@ -121,7 +142,9 @@ void Event::fire(Direction d, const std::string& eventName, Args args) {
         std::lock_guard guard(q.lock);
         auto found = q.events.find(eventName);
         if (found != q.events.end()) {
-            for (const auto& pair : found->second) q.firedEvents.push_back(EventObj{pair, args});
+            if (found->second.empty()) return;
+            auto keep = entitiesOf(*args);
+            for (const auto& pair : found->second) q.firedEvents.push_back(EventObj{pair, args, keep});
             return;
         }
     }

@@ -48,6 +48,9 @@ public:
     struct EventObj {
         std::shared_ptr<const Pair> info;
         Args args;
+        // The entities among the arguments, held until the call has been made, so that one the
+        // network side lets go meanwhile still reaches its listener whole.
+        std::shared_ptr<const std::vector<std::shared_ptr<Entity>>> keep;
     };
 
     // By name: the handler is looked up in the class's netMethods(). A name the class does not list

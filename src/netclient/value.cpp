@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, std::variant_size_v<Value::Variant>> kKin
     "vector2", "vector3", "vector4", "list",  "table",  "id table", "entity"};
 
 template <class>
-constexpr bool kAlwaysFalse = false;
+[[maybe_unused]] constexpr bool kAlwaysFalse = false;
 
 }  // namespace
 

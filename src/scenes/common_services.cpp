@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "netclient/net_main.hpp"
 
 #include <array>
 
@@ -25,6 +26,7 @@ constexpr float kPillWidth = 196;
 constexpr float kPillHeight = 64;
 constexpr float kPillGap = 20;
 constexpr float kIconSize = 52;
+constexpr std::int32_t kNetRingBytes = 64 * 1024;
 
 struct Balance {
     const char* name;
@@ -46,6 +48,10 @@ void buildCommonServices(Scene& s) {
     s.create("GameConfig").addComponent<GameConfig>().gameObject().dontDestroyOnLoad();
     s.create("GameSaveData").addComponent<GameSaveData>();
     s.create("NewbeeControl").addComponent<NewbeeControl>();
+    // The game-server client for the whole run; its rings hold a full burst of the world's updates.
+    auto& net = s.create("NetMain").addComponent<clientapp>();
+    net.SEND_BUFFER_MAX = kNetRingBytes;
+    net.RECV_BUFFER_MAX = kNetRingBytes;
 }
 
 void buildBalanceBar(GameObject& canvas) {

@@ -323,21 +323,26 @@ TEST_F(EventFixture, HandlersTakeTheKindsTheyAskForAndAFloatAsADouble) {
     Event::processOutEvents();
     EXPECT_EQ(log.count(LogKind::Error, "the handler takes 1 arguments, the event has 2"), 1);
 
-    // Entities arrive as the class the handler names; one that has gone arrives as none.
+    // Entities arrive as the class the handler names. The event holds its entities, so one that
+    // the network side lets go after firing still arrives; one already gone at firing is none.
     std::vector<std::string> got;
     Event::registerOut("entity", &b, "onEntity", [&](Avatar* avatar, const std::vector<Value>& names) {
         got.push_back(fmt::format("{} {}", avatar ? avatar->id : -1, names.size()));
     });
     auto avatar = std::make_shared<Avatar>(12);
     auto plain = std::make_shared<Net::Entity>(13);
-    auto gone = std::make_shared<Avatar>(14);
-    Event::fireOut("entity", {avatar, Value::List{"ann", "bo"}});
-    Event::fireOut("entity", {gone, Value::List{}});
+    auto letGo = std::make_shared<Avatar>(14);
+    auto gone = std::make_shared<Avatar>(15);
+    const Value goneRef(gone);
     gone.reset();
+    Event::fireOut("entity", {avatar, Value::List{"ann", "bo"}});
+    Event::fireOut("entity", {letGo, Value::List{}});
+    letGo.reset();
+    Event::fireOut("entity", {goneRef, Value::List{"x"}});
     Event::fireOut("entity", {plain, Value::List{}});
     log.clear();
     Event::processOutEvents();
-    EXPECT_EQ(got, (std::vector<std::string>{"12 2", "-1 0"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"12 2", "14 0", "-1 1"}));
     EXPECT_EQ(log.count(LogKind::Error, "an entity of another class"), 1);
 }
 
