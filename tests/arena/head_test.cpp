@@ -29,6 +29,7 @@ TEST_F(SnakeWorld, TurnsAreLimitedPerStepAndSmallOnesIgnored) {
         float wantedTurn;  // degrees, counterclockwise from up
         float turned;
     };
+    int place = 0;
     for (const Case c : {Case{"Player", 90, 40.5f},
                          {"Player", 40.5f, 40.5f},
                          {"Player", 2, 0},
@@ -37,7 +38,11 @@ TEST_F(SnakeWorld, TurnsAreLimitedPerStepAndSmallOnesIgnored) {
                          {"enemy", 5, 0},
                          {"enemy", -20, -20},
                          {"Player", 180, -40.5f}}) {
-        auto s = make(c.tag, {0, 0});
+        // Each case on open ground of its own: a destroyed snake leaves its segments behind.
+        const glm::vec2 at{-6.0f + 4.0f * static_cast<float>(place % 4),
+                           -4.0f + 6.0f * static_cast<float>(place / 4)};
+        ++place;
+        auto s = make(c.tag, at);
         if (std::string(c.tag) == "Player") s.controller->notDieEndTime = 1e9f;
         const float a = glm::radians(90 + c.wantedTurn);
         s.input->setDirection({std::cos(a), std::sin(a)});
