@@ -292,11 +292,15 @@ const AtlasImage* SpriteAtlas::roundedBox(int radius) {
     }
     cairo_fill(cr);
     cairo_destroy(cr);
-    SDL_Surface* surface = surfaceOf(s);
-    cairo_surface_destroy(s);
+    return keepPainted(key, s);
+}
+
+const AtlasImage* SpriteAtlas::keepPainted(std::string_view key, cairo_surface_t* painted) {
+    SDL_Surface* surface = surfaceOf(painted);
+    cairo_surface_destroy(painted);
     AtlasImage img = place(surface);
     SDL_FreeSurface(surface);
-    return &generated_.emplace(key, img).first->second;
+    return &generated_.emplace(std::string(key), img).first->second;
 }
 
 const AtlasImage* SpriteAtlas::softDot() {
@@ -313,11 +317,7 @@ const AtlasImage* SpriteAtlas::softDot() {
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     cairo_destroy(cr);
-    SDL_Surface* surface = surfaceOf(s);
-    cairo_surface_destroy(s);
-    AtlasImage img = place(surface);
-    SDL_FreeSurface(surface);
-    return &generated_.emplace("dot", img).first->second;
+    return keepPainted("dot", s);
 }
 
 const AtlasImage* SpriteAtlas::disc() {
@@ -329,11 +329,7 @@ const AtlasImage* SpriteAtlas::disc() {
     cairo_arc(cr, kSize / 2.0, kSize / 2.0, kSize / 2.0 - 1, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_destroy(cr);
-    SDL_Surface* surface = surfaceOf(s);
-    cairo_surface_destroy(s);
-    AtlasImage img = place(surface);
-    SDL_FreeSurface(surface);
-    return &generated_.emplace("disc", img).first->second;
+    return keepPainted("disc", s);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
@@ -72,6 +73,8 @@ private:
 
     Source* source(std::string_view name, bool reportMissing);
     AtlasImage place(SDL_Surface* surface);
+    // Places a picture painted here under its key, and lets the painted surface go.
+    const AtlasImage* keepPainted(std::string_view key, cairo_surface_t* painted);
     SDL_Texture* newTexture(int w, int h);
     void clearRasters();
 
