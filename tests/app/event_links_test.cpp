@@ -1,41 +1,26 @@
 // The configuration's requests and listeners reach the named events once the app has linked the
 // floors: a request is an in event, and the server's bot names come back as an out event.
+#include "../tools/offline_game.hpp"
 #include "config/game_save_data.hpp"
 #include "config/user_game_data.hpp"
 #include "netclient/entity.hpp"
 #include "netclient/event.hpp"
-#include "playtest/game_session.hpp"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct EventLinks : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / fmt::format("brackenloop-links-{}", ::getpid());
-    std::unique_ptr<playtest::GameSession> game;
-
+struct EventLinks : testing_support::OfflineGame {
     void SetUp() override {
-        fs::remove_all(dir);
-        app::Settings settings;
-        settings.dataDir = dir;
-        settings.seed = 5;
-        settings.server = app::ServerMode::None;
-        std::string error;
-        game = playtest::GameSession::create(settings, &error);
-        ASSERT_TRUE(game) << error;
-        game->answer("wait 0.1");
+        startGame(offline(5));
+        run("wait 0.1");
     }
     void TearDown() override {
-        game.reset();
+        OfflineGame::TearDown();
         Net::Event::clear();
-        fs::remove_all(dir);
     }
 };
 

@@ -1,5 +1,5 @@
 // The game from its first scene, through the real driver, real scenes and real input.
-#include "playtest/game_session.hpp"
+#include "../tools/offline_game.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,32 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct MainRoad : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("brackenloop-road-" + std::to_string(::getpid()));
-    std::unique_ptr<playtest::GameSession> game;
-
-    void SetUp() override {
-        fs::remove_all(dir);
-        app::Settings settings;
-        settings.dataDir = dir;
-        settings.seed = 7;
-        settings.server = app::ServerMode::None;
-        std::string error;
-        game = playtest::GameSession::create(settings, &error);
-        ASSERT_TRUE(game) << error;
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-    }
-    json run(const std::string& command) {
-        auto answer = game->answer(command);
-        EXPECT_TRUE(answer) << command;
-        return answer ? json::parse(*answer) : json();
-    }
-    static bool has(const json& list, const std::string& item) {
-        return std::find(list.begin(), list.end(), item) != list.end();
-    }
+struct MainRoad : testing_support::OfflineGame {
+    void SetUp() override { startGame(offline(7)); }
     // Runs the game until the scene is the one named, for at most `seconds` of game time.
     bool waitForScene(const std::string& scene, float seconds) {
         for (float t = 0; t < seconds; t += 0.25f) {

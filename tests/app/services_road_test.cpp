@@ -1,51 +1,25 @@
 // The common services in the real game: the first scene makes them once, shows the balances, and
 // what the player earns is there again at the next start, scrambled on the disk.
+#include "../tools/offline_game.hpp"
 #include "config/currency_controller.hpp"
 #include "config/game_save_data.hpp"
 #include "config/player_prefs.hpp"
 #include "engine/scene/runtime.hpp"
-#include "playtest/game_session.hpp"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct ServicesRoad : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / (fmt::format("brackenloop-services-{}", ::getpid()));
-    std::unique_ptr<playtest::GameSession> game;
-
-    void SetUp() override {
-        fs::remove_all(dir);
-        start();
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-    }
-    void start() {
-        game.reset();
-        app::Settings settings;
-        settings.dataDir = dir;
-        settings.seed = 11;
-        settings.server = app::ServerMode::None;
-        std::string error;
-        game = playtest::GameSession::create(settings, &error);
-        ASSERT_TRUE(game) << error;
-    }
-    json run(const std::string& command) {
-        auto answer = game->answer(command);
-        EXPECT_TRUE(answer) << command;
-        return answer ? json::parse(*answer) : json();
-    }
+struct ServicesRoad : testing_support::OfflineGame {
+    void SetUp() override { startGame(offline(11)); }
+    // A later start of the game finds what the earlier one kept.
+    void start() { startGame(offline(11), true); }
     static bool shows(const json& state, const std::string& text) {
         return std::find(state["texts"].begin(), state["texts"].end(), text) != state["texts"].end();
     }

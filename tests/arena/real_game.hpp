@@ -3,7 +3,7 @@
 // straight away with the results of a match already set.
 #pragma once
 
-#include "playtest/game_session.hpp"
+#include "../tools/offline_game.hpp"
 
 #include "engine/scene/runtime.hpp"
 #include "netclient/event.hpp"
@@ -34,25 +34,15 @@ inline std::string textOf(const Net::Value& v) {
     return v.toString();
 }
 
-struct RealGame : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("bl-screens-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<playtest::GameSession> game;
+struct RealGame : OfflineGame {
     std::vector<FiredIn> fired;
     int listener = 0;
 
     void SetUp() override { start(); }
     void start(const std::string& adverts = "house") {
-        std::filesystem::remove_all(dir);
-        app::Settings settings;
-        settings.dataDir = dir;
-        settings.seed = 11;
-        settings.server = app::ServerMode::None;
+        app::Settings settings = offline(11);
         settings.adverts = adverts == "none" ? app::AdvertMode::None : app::AdvertMode::House;
-        std::string error;
-        game = playtest::GameSession::create(settings, &error);
-        ASSERT_TRUE(game) << error;
+        startGame(settings);
         for (const char* name :
              {"sendUserRecord", "sendUserRecordToBase", "publicAvatarRPC", "wantEnterPvpFreeRoom"})
             Net::Event::registerIn(name, &listener, name, [this, name](const Net::Event::Args& args) {
@@ -64,16 +54,9 @@ struct RealGame : ::testing::Test {
     }
     void TearDown() override {
         Net::Event::deregisterIn(&listener);
-        game.reset();
-        std::filesystem::remove_all(dir);
+        OfflineGame::TearDown();
     }
 
-    nlohmann::json run(const std::string& command) {
-        auto answer = game->answer(command);
-        EXPECT_TRUE(answer) << command;
-        return answer ? nlohmann::json::parse(*answer) : nlohmann::json();
-    }
-    bool ok(const std::string& command) { return run(command)["ok"] == true; }
     nlohmann::json state() { return run("state"); }
     // The events fired since the last look, in order.
     std::vector<FiredIn> takeFired() {
@@ -85,9 +68,6 @@ struct RealGame : ::testing::Test {
         std::copy_if(all.begin(), all.end(), std::back_inserter(out),
                      [&](const FiredIn& f) { return f.name == name; });
         return out;
-    }
-    static bool has(const nlohmann::json& list, const std::string& item) {
-        return std::find(list.begin(), list.end(), item) != list.end();
     }
     // Loads a scene at the end of this frame and lets it start.
     void open(const std::string& scene) {

@@ -1,6 +1,6 @@
 // The fight scene's HUD in the real game: what it shows in classic and limit play, the run button
 // and its key, and both ways through the relive panel.
-#include "playtest/game_session.hpp"
+#include "../tools/offline_game.hpp"
 
 #include "arena/match/fight_manager.hpp"
 #include "arena/snake/head.hpp"
@@ -13,37 +13,18 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct FightHud : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("brackenloop-hud-" + std::to_string(::getpid()));
-    std::unique_ptr<playtest::GameSession> game;
-
-    void SetUp() override {
-        fs::remove_all(dir);
-        app::Settings settings;
-        settings.dataDir = dir;
-        settings.seed = 21;
-        settings.server = app::ServerMode::None;
-        std::string error;
-        game = playtest::GameSession::create(settings, &error);
-        ASSERT_TRUE(game) << error;
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-    }
+struct FightHud : testing_support::OfflineGame {
+    void SetUp() override { startGame(offline(21)); }
+    // Every command of these tests is meant to succeed.
     json run(const std::string& command) {
-        auto answer = game->answer(command);
-        EXPECT_TRUE(answer) << command;
-        json j = answer ? json::parse(*answer) : json();
+        json j = OfflineGame::run(command);
         EXPECT_EQ(j["ok"], true) << command << ": " << j.dump();
         return j;
     }

@@ -24,17 +24,11 @@ struct ResultPanels : testing_support::RealGame {
     void SetUp() override {}
     void startIn(const std::string& lang) {
         language = lang;
-        std::filesystem::remove_all(dir);
-        app::Settings settings;
-        settings.dataDir = dir;
-        settings.seed = 5;
-        settings.server = app::ServerMode::None;
+        app::Settings settings = offline(5);
         settings.language = lang;
         // No advert stock: nothing but the panel asked for opens over the screen.
         settings.adverts = app::AdvertMode::None;
-        std::string error;
-        game = playtest::GameSession::create(settings, &error);
-        ASSERT_TRUE(game) << error;
+        startGame(settings);
         ok("wait 1");
     }
     // Drawn every time, so that a missing picture shows up as an error; kept where

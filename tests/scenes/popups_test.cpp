@@ -1,5 +1,5 @@
 // The toast, the dialogs and the status line of the first scene, through the real driver.
-#include "playtest/game_session.hpp"
+#include "../tools/offline_game.hpp"
 
 #include "config/dialog_controller.hpp"
 #include "config/status_line.hpp"
@@ -18,35 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-bool has(const json& list, const std::string& item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-struct Popups : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("brackenloop-popups-" + std::to_string(::getpid()));
-    std::unique_ptr<playtest::GameSession> game;
-
+struct Popups : testing_support::OfflineGame {
     void SetUp() override { start(app::AdvertMode::None); }
     void start(app::AdvertMode adverts) {
-        game.reset();
-        fs::remove_all(dir);
-        app::Settings settings;
-        settings.dataDir = dir;
-        settings.seed = 11;
-        settings.server = app::ServerMode::None;
+        app::Settings settings = offline(11);
         settings.adverts = adverts;
-        std::string error;
-        game = playtest::GameSession::create(settings, &error);
-        ASSERT_TRUE(game) << error;
-    }
-    void TearDown() override {
-        game.reset();
-        fs::remove_all(dir);
-    }
-    json run(const std::string& command) {
-        auto answer = game->answer(command);
-        EXPECT_TRUE(answer) << command;
-        return answer ? json::parse(*answer) : json();
+        startGame(settings);
     }
     // A question with two answers that go to the status line.
     void ask() {
