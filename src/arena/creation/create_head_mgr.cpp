@@ -52,6 +52,13 @@ void CreateHeadMgr::start() {
     SceneMgr::GetInstance().reqCreatePvePlayer();
 }
 
+void CreateHeadMgr::becomePlayer(GameObject& snake) const {
+    if (GameObject* camera = cameraObject.get())
+        if (auto* follow = camera->getComponent<CameraFollow>())
+            follow->headAll = engine::Ref<GameObject>(snake);
+    FightManager::playerHeadAll = engine::Ref<GameObject>(snake);
+}
+
 GameObject* CreateHeadMgr::cloneSnake(const std::string& skin, glm::vec2 at) const {
     GameObject* prefab = nullptr;
     if (skinConfigData* catalogue = skinConfigData::instance.get().get())
@@ -72,10 +79,7 @@ GameObject* CreateHeadMgr::pveCreateHead(bool bRoyaleFlag) {
     GameObject* snake = cloneSnake(skin, GameConfig::get_random_pos());
     if (!snake) return nullptr;
 
-    if (GameObject* camera = cameraObject.get())
-        if (auto* follow = camera->getComponent<CameraFollow>())
-            follow->headAll = engine::Ref<GameObject>(snake);
-    FightManager::playerHeadAll = engine::Ref<GameObject>(snake);
+    becomePlayer(*snake);
 
     GameObject* headObject = snake->find("head");
     if (!headObject) return snake;
@@ -106,12 +110,7 @@ GameObject* CreateHeadMgr::pvpCreateHead(int entityId, const std::string& skinNa
     const std::string skin = skinOrRed(skinName);
     GameObject* snake = cloneSnake(skin, {vPos_x, vPos_y});
     if (!snake) return nullptr;
-    if (isPlayer) {
-        if (GameObject* camera = cameraObject.get())
-            if (auto* follow = camera->getComponent<CameraFollow>())
-                follow->headAll = engine::Ref<GameObject>(snake);
-        FightManager::playerHeadAll = engine::Ref<GameObject>(snake);
-    }
+    if (isPlayer) becomePlayer(*snake);
     GameObject* headObject = snake->find("head");
     if (!headObject) return snake;
     if (auto* own = headObject->getComponent<head>()) own->entityId = entityId;

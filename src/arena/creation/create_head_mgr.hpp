@@ -29,4 +29,6 @@ public:
 private:
     // Clones the snake of a skin key at a place; falls back to the default template.
     engine::GameObject* cloneSnake(const std::string& skin, glm::vec2 at) const;
+    // The camera follows this snake, and the match knows it as the player's.
+    void becomePlayer(engine::GameObject& snake) const;
 };
