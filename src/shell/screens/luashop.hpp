@@ -9,6 +9,7 @@
 #include "engine/object/game_object.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
 
     std::string lastBuySkinName;
     std::string wantUseSkinName;
+
+    // The picture field of a skin key, for whoever fills them in; null for a key that is not a skin.
+    engine::Ref<engine::GameObject>* pictureField(std::string_view key);
 
     // The catalogue's keys cheapest first, keys of one price in catalogue order.
     static std::vector<std::string> keysByPrice();
