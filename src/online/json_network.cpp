@@ -14,7 +14,8 @@
 
 namespace {
 
-using nlohmann::json;
+// Replies are read in the order their members were written.
+using json = nlohmann::ordered_json;
 
 // The transport's own limits; there is no retry beyond them.
 constexpr std::chrono::seconds kConnectTimeout{5};

@@ -149,12 +149,15 @@ engine::GameObject* RankChoose::getHashPicHeadPic(const std::string& name) {
 }
 
 engine::Routine RankChoose::buildGrid(std::vector<RankItem> rows) {
+    // Only the latest answer is drawn: an earlier one still waiting to lay out its rows gives up,
+    // so two answers close together never leave both lists on screen.
+    const int generation = ++gridGeneration_;
     co_await engine::WaitSeconds{kGridPause};
-    if (engine::GameObject* grid = UIGridObj.get())
-        for (engine::GameObject* child : grid->children())
-            if (!child->destroying()) engine::destroy(*child);
+    clearGrid();
     co_await engine::NextFrame{};
     co_await engine::WaitSeconds{kGridPause};
+    if (generation != gridGeneration_) co_return;
+    clearGrid();
     engine::GameObject* grid = UIGridObj.get();
     const engine::GameObject* prefab = rankGridItemPrefab.get();
     if (!grid || !prefab) co_return;
@@ -174,6 +177,12 @@ engine::Routine RankChoose::buildGrid(std::vector<RankItem> rows) {
         }
     }
     if (engine::GameObject* notice = emptyNotice.get()) notice->setActive(rows.empty());
+}
+
+void RankChoose::clearGrid() {
+    if (engine::GameObject* grid = UIGridObj.get())
+        for (engine::GameObject* child : grid->children())
+            if (!child->destroying()) engine::destroy(*child);
 }
 
 void Rank::jumpBackMain() { SceneMgr::GetInstance().enterSceneMain(); }

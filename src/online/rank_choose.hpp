@@ -59,6 +59,8 @@ public:
 private:
     void fillPictureTable();
     engine::Routine buildGrid(std::vector<RankItem> rows);
+    void clearGrid();
+    int gridGeneration_ = 0;
 };
 
 // The rank screen's back button and its test request to the HTTP rank service.
