@@ -1,6 +1,7 @@
 #include "app/floor_links.hpp"
 
 #include "arena/game_over/game_over.hpp"
+#include "arena/scene_mgr.hpp"
 #include "config/currency_controller.hpp"
 #include "config/game_config.hpp"
 #include "config/localized_terms.hpp"
@@ -9,6 +10,8 @@
 #include "config/user_game_data.hpp"
 #include "config/utils.hpp"
 #include "netclient/event.hpp"
+#include "online/entity_scripts.hpp"
+#include "online/login.hpp"
 #include "shell/services/admob_dlg.hpp"
 #include "shell/services/service_links.hpp"
 
@@ -31,6 +34,10 @@ void linkFloors() {
     links.showToast = [](const std::string& text, float seconds) {
         if (Toast* toast = Toast::instance->get()) toast->ShowMessage(text, seconds);
     };
+
+    // The game's entity scripts, and online play's question whether the log-in has finished.
+    Net::registerEntityScripts();
+    SceneMgr::loginFinished = [] { return Login::bLoginFinished.get(); };
 
     CUtils::showInterstitial = [] {
         if (AdmobDlg* admob = AdmobDlg::_instance->get()) admob->showAllAd(false);
