@@ -19,6 +19,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "netclient/net_app.hpp"
 #include "netclient/net_main.hpp"
+#include "online/login.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/services/admob_dlg.hpp"
 #include "shell/services/google_firebase.hpp"
@@ -41,6 +42,7 @@ void applyServiceSettings(const Settings& s) {
     Net::NetApp::defaultUsername = s.clientAccount;
     Net::NetApp::defaultPassword = s.clientPassword;
     NetMain::appDataFolder = s.dataDir.string();
+    Login::bNoServer = s.server == ServerMode::None;
     if (s.server == ServerMode::Remote) {
         NetMain::serverAddress = s.serverHost;
         NetMain::serverPort = s.serverPort;

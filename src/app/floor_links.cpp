@@ -1,6 +1,7 @@
 #include "app/floor_links.hpp"
 
 #include "arena/game_over/game_over.hpp"
+#include "arena/scene_mgr.hpp"
 #include "config/currency_controller.hpp"
 #include "config/game_config.hpp"
 #include "config/localized_terms.hpp"
@@ -9,8 +10,12 @@
 #include "config/user_game_data.hpp"
 #include "config/utils.hpp"
 #include "netclient/event.hpp"
+#include "online/cs2lua_interface.hpp"
+#include "online/entity_scripts.hpp"
+#include "online/login.hpp"
 #include "shell/services/admob_dlg.hpp"
 #include "shell/services/service_links.hpp"
+#include "shell/screens/luashop.hpp"
 
 namespace app {
 
@@ -31,6 +36,18 @@ void linkFloors() {
     links.showToast = [](const std::string& text, float seconds) {
         if (Toast* toast = Toast::instance->get()) toast->ShowMessage(text, seconds);
     };
+
+    // The game's entity scripts, and online play's question whether the log-in has finished.
+    Net::registerEntityScripts();
+    SceneMgr::loginFinished = [] { return Login::bLoginFinished.get(); };
+    // The server's answers about skins reach the shop while its screen is open.
+    cs2LuaInterface::attachShop({nullptr,
+                                 [] {
+                                     if (luashop* shop = luashop::instance->get()) shop->refreshAllNameButton();
+                                 },
+                                 [](int result, const std::string& msg) {
+                                     if (luashop* shop = luashop::instance->get()) shop->onBuySkin(result, msg);
+                                 }});
 
     CUtils::showInterstitial = [] {
         if (AdmobDlg* admob = AdmobDlg::_instance->get()) admob->showAllAd(false);

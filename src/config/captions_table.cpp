@@ -18,6 +18,27 @@ const std::vector<Translation>& captions() {
         {"Later", "以后再说", "لاحقًا"},
         {"Paused", "已暂停", "متوقف مؤقتًا"},
         {"Resume", "继续", "متابعة"},
+        // Shell screens
+        {"Profile", "个人资料", "الملف الشخصي"},
+        {"Help", "帮助", "مساعدة"},
+        {"Rate us", "给我们评分", "قيّمنا"},
+        {"Records", "最佳纪录", "الأرقام القياسية"},
+        {"Wins", "胜场", "الانتصارات"},
+        {"Rename", "改名", "تغيير الاسم"},
+        {"No messages yet. Say hello!", "还没有消息，打个招呼吧！", "لا توجد رسائل بعد. قل مرحبًا!"},
+        {"Nobody on this list yet.", "这个榜单上还没有人。", "لا أحد في هذه القائمة بعد."},
+        {"Type a message", "输入消息", "اكتب رسالة"},
+        {"Steer", "转向", "التوجيه"},
+        {"Run", "冲刺", "الجري"},
+        {"Use item", "使用道具", "استخدام الأداة"},
+        {"Mouse", "鼠标", "الفأرة"},
+        {"Drag to steer", "拖动来转向", "اسحب للتوجيه"},
+        {"Eat to grow long. Make other snakes run into you, and never run into them.", "吃东西变长。让别的蛇撞上你，自己千万别撞上它们。", "كُل لتطول. اجعل الثعابين الأخرى تصطدم بك، ولا تصطدم بها أبدًا."},
+        {"Grow as long as you can before the clock runs out.", "在时间用完之前，尽量长得更长。", "اكبر قدر ما تستطيع قبل أن ينفد الوقت."},
+        {"Meet other players on the server. Cut them off to win their length.", "在服务器上遇见其他玩家。拦住他们，赢下他们的长度。", "قابل لاعبين آخرين على الخادم. اقطع طريقهم لتكسب طولهم."},
+        {"Input is too short, please input again....", "输入太短，请重新输入....", "الاسم قصير جدًا، أدخله مرة أخرى...."},
+        {"Input is too long, please input again....", "输入太长，请重新输入....", "الاسم طويل جدًا، أدخله مرة أخرى...."},
+        {"Rename successful", "改名成功", "تم تغيير الاسم"},
     };
     return table;
 }

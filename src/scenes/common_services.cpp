@@ -12,6 +12,8 @@
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "netclient/net_main.hpp"
+#include "online/login.hpp"
+#include "online/world.hpp"
 
 #include <array>
 
@@ -52,6 +54,12 @@ void buildCommonServices(Scene& s) {
     auto& net = s.create("NetMain").addComponent<clientapp>();
     net.SEND_BUFFER_MAX = kNetRingBytes;
     net.RECV_BUFFER_MAX = kNetRingBytes;
+    // The log-in waits, switched off, for its activator; the world listens from the start.
+    GameObject& login = s.create("Login");
+    login.setActive(false);
+    login.addComponent<Login>();
+    s.create("CheckCreateLogin").addComponent<CheckCreateLogin>().LoginObj = Ref<GameObject>(&login);
+    s.create("World").addComponent<World>();
 }
 
 void buildBalanceBar(GameObject& canvas) {

@@ -4,6 +4,7 @@
 #include "config/my_button.hpp"
 #include "scenes/common_services.hpp"
 #include "scenes/loading_cover.hpp"
+#include "scenes/mode_table.hpp"
 #include "scenes/services.hpp"
 #include "scenes/shell_services.hpp"
 #include "scenes/theme.hpp"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +60,7 @@ public:
 
 private:
     static glm::vec3 pointAt(float t) {
-        return {2.2f * std::sin(t * 0.6f), -1.5f + 2.4f * std::sin(t * 0.9f + 0.7f), 0};
+        return {3.3f * std::sin(t * 0.6f), -2.6f + 2.2f * std::sin(t * 0.9f + 0.7f), 0};
     }
     float clock_ = 0;
     std::vector<glm::vec3> path_{pointAt(0)};
@@ -72,7 +74,7 @@ void buildField(Scene& s) {
     cam.transform().setPosition({0, 0, -10});
 
     // In the gaps between the menu's pieces, where they can be seen.
-    const glm::vec2 fruit[] = {{-3.1f, 1.8f}, {3.1f, 1.75f}, {-2.6f, -5.9f}, {2.7f, -5.8f}, {0.2f, 1.8f}};
+    const glm::vec2 fruit[] = {{-3.1f, 4.3f}, {3.1f, 4.25f}, {-3.2f, 2.45f}, {3.2f, 2.4f}};
     for (glm::vec2 p : fruit) {
         GameObject& f = s.create("fruit");
         f.addComponent<SpriteRenderer>("fruit/apple", glm::vec2(0.45f));
@@ -94,6 +96,16 @@ void buildField(Scene& s) {
 constexpr Color kPill = rgba(0x1d3a2bea);
 constexpr Color kRibbon = rgba(0x17202ecc);
 constexpr glm::vec2 kModeSize{600, 300};
+constexpr float kRibbonPerHeight = 0.25f;
+constexpr float kModeGap = 18;
+constexpr float kModesWidth = 660;
+constexpr float kModesTop = 610;  // below the screen buttons and their names
+constexpr float kModesBottom = 1250;
+constexpr int kOneColumnModes = 3;
+constexpr float kScreensY = 500;
+constexpr float kScreenBadge = 92;
+constexpr float kScreenPitch = 136;
+constexpr float kRateSize = 88;
 constexpr glm::vec2 kPillSize{250, 64};
 constexpr float kIconSize = 52;
 
@@ -124,29 +136,101 @@ Label& pill(GameObject& parent, std::string name, const std::string& icon, glm::
     return label;
 }
 
-// A large picture button for a mode, named after the operation it calls, with the mode's name on
-// a ribbon across its foot.
-Button& modeButton(GameObject& parent, std::string name, const std::string& art, const std::string& caption,
-                   glm::vec2 offset) {
-    GameObject& o = createUiObject(std::move(name), parent);
-    theme::place(o, {0.5f, 0.5f}, kModeSize, offset);
-    o.addComponent<Image>(art);
+// A picture button for a mode, named after the operation it calls, with the mode's name on a
+// ribbon across its foot; the ribbon and its word grow with the button.
+Button& modeButton(GameObject& parent, const ModeLine& mode, glm::vec2 size, glm::vec2 offset) {
+    GameObject& o = createUiObject(mode.button, parent);
+    theme::place(o, {0.5f, 0}, size, offset);
+    o.addComponent<Image>(mode.art);
     Button& b = o.addComponent<Button>();
     o.addComponent<MyButton>();
+    const float band = std::round(size.y * kRibbonPerHeight);
     GameObject& ribbon = createUiObject("ribbon", o);
     ribbon.getComponent<RectTransform>()
         ->anchors({0, 1}, {1, 1})
         .setPivot({0.5f, 1})
-        .size({-64, 76})
-        .at({0, -30});
+        .size({-size.y * 0.2f, band})
+        .at({0, -size.y * 0.1f});
     Image& back = ribbon.addComponent<Image>();
     back.tint = kRibbon;
-    back.cornerRadius = 38;
+    back.cornerRadius = band / 2;
     back.raycastTarget = false;
-    Label& word = theme::text(ribbon, "caption", caption, theme::Text::Caption);
+    Label& word = theme::text(ribbon, "caption", mode.caption(), theme::Text::Caption);
     word.style.outline = theme::kDarkRim;
-    word.gameObject().getComponent<RectTransform>()->stretch(24, 2, 24, 6);
+    word.style.size = std::round(band * 0.52f);
+    word.gameObject().getComponent<RectTransform>()->stretch(band / 3, 2, band / 3, 6);
     return b;
+}
+
+// The mode buttons fill the space below the screen buttons: one column of large ones while there
+// are few modes, two columns once there are more.
+void modeButtons(GameObject& root, ExtraMainMenu& menu) {
+    const auto modes = modeLines();
+    const int n = static_cast<int>(modes.size());
+    const int columns = n <= kOneColumnModes ? 1 : 2;
+    const int rows = (n + columns - 1) / columns;
+    const float gap = kModeGap;
+    const float areaHeight = kModesBottom - kModesTop;
+    const float maxWidth =
+        (kModesWidth - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    float height = (areaHeight - gap * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+    height = std::min({height, maxWidth / 2, kModeSize.y});
+    const glm::vec2 size{height * 2, height};
+    const float blockHeight = static_cast<float>(rows) * height + static_cast<float>(rows - 1) * gap;
+    const float top = kModesTop + (areaHeight - blockHeight) / 2;
+    for (int i = 0; i < n; ++i) {
+        const int row = i / columns;
+        const int column = i % columns;
+        // A last row with one button centres it.
+        const int inRow = std::min(columns, n - row * columns);
+        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * (size.x + gap);
+        const float y = top + static_cast<float>(row) * (height + gap) + height / 2;
+        const ModeLine& mode = modes[static_cast<std::size_t>(i)];
+        Button& b = modeButton(root, mode, size, {x, y});
+        b.onClick.add(menu, [&menu, jump = mode.jump] { (menu.*jump)(); });
+    }
+}
+
+struct ScreenLine {
+    const char* button;
+    void (ExtraMainMenu::*jump)();
+    const char* colour;
+    const char* mark;
+    std::string (*caption)();
+};
+
+std::string profileCaption() { return LocalizedTerms::Get("Profile"); }
+std::string helpCaption() { return LocalizedTerms::Get("Help"); }
+
+const ScreenLine kScreens[] = {
+    {"achievement", &ExtraMainMenu::achievement, "gold", "trophy", &LocalizedTerms::Rank},
+    {"jumpShop", &ExtraMainMenu::jumpShop, "red", "bag", &LocalizedTerms::Shop},
+    {"jumpChat", &ExtraMainMenu::jumpChat, "green", "chat", &LocalizedTerms::Chat},
+    {"jumpName", &ExtraMainMenu::jumpName, "blue", "person", &profileCaption},
+    {"jumpHelp", &ExtraMainMenu::jumpHelp, "blue", "question", &helpCaption},
+};
+
+// A row of round buttons for the screens, each with its name beneath.
+void screenButtons(GameObject& root, ExtraMainMenu& menu) {
+    const float n = static_cast<float>(std::size(kScreens));
+    for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+        const ScreenLine& line = kScreens[i];
+        const float x = (static_cast<float>(i) - (n - 1) / 2) * kScreenPitch;
+        GameObject& badge = theme::badge(root, line.colour, line.mark);
+        badge.setName(line.button);
+        theme::place(badge, {0.5f, 0}, {kScreenBadge, kScreenBadge}, {x, kScreensY});
+        badge.find("mark")->getComponent<RectTransform>()->size({kScreenBadge * 0.52f, kScreenBadge * 0.52f});
+        badge.getComponent<Image>()->raycastTarget = true;
+        Button& b = badge.addComponent<Button>();
+        badge.addComponent<MyButton>();
+        b.onClick.add(menu, [&menu, jump = line.jump] { (menu.*jump)(); });
+        GameObject& word = createUiObject("caption", root);
+        theme::place(word, {0.5f, 0}, {kScreenPitch - 8, 40}, {x, kScreensY + kScreenBadge / 2 + 24});
+        Label& caption = word.addComponent<Label>(line.caption(), 26, theme::kLight);
+        caption.style.bold = true;
+        caption.style.outline = theme::kDarkRim;
+        caption.style.outlineWidth = 3;
+    }
 }
 
 // The newcomer's gift box; the menu keeps it hidden, and its button takes the gift.
@@ -180,13 +264,15 @@ void rateButton(GameObject& canvas, ExtraMainMenu& menu) {
         return;
     GameObject& badge = theme::badge(canvas, "gold", "star");
     badge.setName("jumpCommentButton");
-    theme::place(badge, {1, 1}, {theme::kBadgeSize, theme::kBadgeSize}, {-90, -96});
+    // Beside the name, where no mode button will ever be.
+    theme::place(badge, {1, 0}, {kRateSize, kRateSize}, {-72, 310});
+    badge.find("mark")->getComponent<RectTransform>()->size({kRateSize * 0.52f, kRateSize * 0.52f});
     badge.getComponent<Image>()->raycastTarget = true;
     Button& b = badge.addComponent<Button>();
     badge.addComponent<MyButton>();
     b.onClick.add(menu, [&menu] { menu.jumpCommentButton(); });
     GameObject& dot = createUiObject("MentionCommentRedObj", badge);
-    theme::place(dot, {1, 0}, {30, 30}, {-14, 14});
+    theme::place(dot, {1, 0}, {26, 26}, {-12, 12});
     Image& red = dot.addComponent<Image>();
     red.tint = rgb(0xff3b2f);
     red.cornerRadius = 15;
@@ -213,12 +299,8 @@ void buildMenu(Scene& s) {
     menu.GoldNumLabel = &pill(root, "GoldNumLabel", "currency/coin", {0.5f, 0}, {-135, 394});
     menu.RubyNumLabel = &pill(root, "RubyNumLabel", "currency/ruby", {0.5f, 0}, {135, 394});
 
-    Button& classic =
-        modeButton(root, "jumpClassicMode", "menu/mode_classic", LocalizedTerms::Endless_Mode(), {0, 0});
-    classic.onClick.add(menu, [&menu] { menu.jumpClassicMode(); });
-    Button& limit =
-        modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 330});
-    limit.onClick.add(menu, [&menu] { menu.jumpLimitMode(); });
+    screenButtons(root, menu);
+    modeButtons(root, menu);
 
     menu.NewbeeRewardObj = &newbeePanel(root, menu);
     rateButton(root, menu);

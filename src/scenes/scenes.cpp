@@ -3,6 +3,7 @@
 #include "scenes/fight_parts.hpp"
 #include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
+#include "scenes/screens.hpp"
 
 #include "arena/scene_mgr.hpp"
 #include "engine/scene/runtime.hpp"
@@ -15,6 +16,12 @@ void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("main", buildMainScene);
     runtime.registerScene("fight", buildFightScene);
     runtime.registerScene("gameOver", buildGameOverScene);
+    runtime.registerScene("shop", buildShopScene);
+    runtime.registerScene("rank", buildRankScene);
+    runtime.registerScene("chat", buildChatScene);
+    runtime.registerScene("name", buildNameScene);
+    runtime.registerScene("comment", buildCommentScene);
+    runtime.registerScene("help", buildHelpScene);
 }
 
 }  // namespace scenes

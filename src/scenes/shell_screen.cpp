@@ -1,0 +1,101 @@
+#include "scenes/shell_screen.hpp"
+
+#include "config/my_button.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "scenes/loading_cover.hpp"
+#include "scenes/services.hpp"
+#include "scenes/theme.hpp"
+
+namespace scenes::shell_screen {
+
+using namespace engine;
+
+namespace {
+constexpr Color kField = rgb(0xa9dbb0);
+constexpr Color kFieldLine = rgba(0x8fcb98b0);
+constexpr Color kTitle = rgb(0x24543a);
+constexpr float kBackSize = 96;
+}  // namespace
+
+GameObject& begin(Scene& scene, const std::string& canvasName, const std::string& heading) {
+    GameObject& cam = scene.create("Main Camera");
+    Camera& camera = cam.addComponent<Camera>();
+    camera.background = kField;
+    cam.transform().setPosition({0, 0, -10});
+
+    GameObject& canvas = theme::canvas(scene, canvasName);
+    // Soft diagonal stripes, as on the other calm screens.
+    for (int i = 1; i < 10; ++i) {
+        GameObject& stripe = createUiObject("stripe", canvas);
+        stripe.getComponent<RectTransform>()->anchors({i / 10.0f, 0}, {i / 10.0f, 1}).size({6, 0});
+        Image& line = stripe.addComponent<Image>();
+        line.tint = kFieldLine;
+        line.raycastTarget = false;
+    }
+    GameObject& title = createUiObject("title", canvas);
+    title.getComponent<RectTransform>()
+        ->anchors({0, 0}, {1, 0})
+        .setPivot({0.5f, 0})
+        .size({-280, 110})
+        .at({0, 24});
+    Label& name = title.addComponent<Label>(heading);
+    name.style = theme::textStyle(theme::Text::Heading);
+    name.style.size = 64;
+    name.style.color = kTitle;
+    name.style.outline = theme::kLight;
+    name.style.outlineWidth = 4;
+    return canvas;
+}
+
+Button& backButton(GameObject& canvas, Component& owner, std::function<void()> back) {
+    GameObject& badge = theme::badge(canvas, "blue", "back");
+    badge.setName("jumpBackMain");
+    badge.getComponent<RectTransform>()
+        ->anchor({0, 0})
+        .setPivot({0.5f, 0.5f})
+        .size({kBackSize, kBackSize})
+        .at({24 + kBackSize / 2, 24 + kBackSize / 2});
+    badge.getComponent<Image>()->raycastTarget = true;
+    Button& b = badge.addComponent<Button>();
+    badge.addComponent<MyButton>();
+    b.bindKey("Escape");
+    b.onClick.add(owner, std::move(back));
+    return b;
+}
+
+void end(Scene& scene) {
+    buildSceneServices(scene, false);
+    buildLoadingCover(scene);
+}
+
+GameObject& card(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
+    GameObject& o = theme::panel(parent, std::move(name), size);
+    theme::place(o, anchor, size, offset);
+    o.getComponent<Image>()->raycastTarget = false;
+    return o;
+}
+
+Label& label(GameObject& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 size,
+             glm::vec2 offset, float fontSize, Color colour, bool bold) {
+    GameObject& o = createUiObject(std::move(name), parent);
+    theme::place(o, anchor, size, offset);
+    Label& l = o.addComponent<Label>(std::move(text), fontSize, colour);
+    l.style.bold = bold;
+    return l;
+}
+
+GameObject& picture(GameObject& parent, std::string name, std::string sprite, glm::vec2 anchor,
+                    glm::vec2 size, glm::vec2 offset) {
+    GameObject& o = createUiObject(std::move(name), parent);
+    theme::place(o, anchor, size, offset);
+    Image& image = o.addComponent<Image>(std::move(sprite));
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    return o;
+}
+
+}  // namespace scenes::shell_screen

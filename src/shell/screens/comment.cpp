@@ -1,0 +1,15 @@
+#include "shell/screens/comment.hpp"
+
+#include "arena/scene_mgr.hpp"
+#include "config/game_save_data.hpp"
+#include "engine/platform/device.hpp"
+#include "netclient/event.hpp"
+
+void Comment::jumpComment() {
+    Net::Event::fireIn("publicAvatarRPC", {"rateInGooglePlay", "1", "cell"});
+    GameSaveData::iClickComment = 1;
+    GameSaveData::Save();
+    engine::Device::openUrl(kStoreLink);
+}
+
+void Comment::jumpBackMain() { SceneMgr::GetInstance().enterSceneMain(); }

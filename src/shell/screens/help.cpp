@@ -1,0 +1,5 @@
+#include "shell/screens/help.hpp"
+
+#include "arena/scene_mgr.hpp"
+
+void Help::jumpBackMain() { SceneMgr::GetInstance().enterSceneMain(); }

@@ -1,0 +1,52 @@
+// The real game, offline, for the shell's screens: the "in" events those screens fire are
+// gathered, and the answers a server would give are fired by hand as "out" events for an avatar
+// that stands for the player's own.
+#pragma once
+
+#include "../../arena/real_game.hpp"
+
+#include "arena/scene_mgr.hpp"
+#include "netclient/entity.hpp"
+#include "netclient/event.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ScreensGame : RealGame {
+    std::shared_ptr<Net::Entity> player = std::make_shared<Net::Entity>(7);
+    std::shared_ptr<Net::Entity> stranger = std::make_shared<Net::Entity>(8);
+    int screenListener = 0;
+
+    void SetUp() override {
+        start();
+        player->setPlayer(true);
+        for (const char* name : {"reqChatHistory", "sendChatMsg", "reqRankList", "updateUserName"})
+            Net::Event::registerIn(name, &screenListener, name, [this, name](const Net::Event::Args& args) {
+                FiredIn f{name, {}};
+                if (args)
+                    for (const Net::Value& v : *args) f.args.push_back(textOf(v));
+                fired.push_back(std::move(f));
+            });
+        ok("wait 0.1");
+    }
+    void TearDown() override {
+        Net::Event::deregisterIn(&screenListener);
+        RealGame::TearDown();
+    }
+    // As if the log-in had finished, for the screens that wait for it.
+    void loggedIn() {
+        SceneMgr::loginFinished = [] { return true; };
+    }
+    // An answer of the server, run in the next physics step.
+    void answer(const std::string& event, std::vector<Net::Value> args) {
+        Net::Event::fireOut(event, std::move(args));
+        ok("wait 0.1");
+    }
+    std::vector<std::string> texts() { return state()["texts"].get<std::vector<std::string>>(); }
+    bool shows(const std::string& text) { return has(state()["texts"], text); }
+};
+
+}  // namespace testing_support
