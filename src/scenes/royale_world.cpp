@@ -32,8 +32,8 @@ constexpr float kMapRadius = GameConfig::fDefaultPoisonRadius;
 constexpr glm::vec2 kGroundBleed{1989.0f / 1949.0f, 1520.0f / 1480.0f};
 
 // Grass is drawn over the snakes, so that it hides whoever lies under it.
-constexpr float kGrassSize = 2.9f;
-constexpr float kGrassReach = 1.15f;
+constexpr float kGrassSize = 2.4f;
+constexpr float kGrassReach = 0.95f;
 constexpr int kGrassOrder = 10100;
 
 constexpr float kStoneSize = 1.25f;
