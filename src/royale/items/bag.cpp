@@ -43,6 +43,12 @@ int Bag::getItemCnt() const {
         std::count_if(arrItem.begin(), arrItem.end(), [](const auto& ref) { return ref.get() != nullptr; }));
 }
 
+GameObject* Bag::itemAt(int index) const {
+    for (const auto& ref : arrItem)
+        if (GameObject* item = ref.get(); item && index-- == 0) return item;
+    return nullptr;
+}
+
 void Bag::randomPosAllItem() {
     const glm::vec3 at = transform().position();
     for (const auto& ref : arrItem) {

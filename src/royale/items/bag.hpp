@@ -20,6 +20,8 @@ public:
     engine::GameObject* getItem() const;
     void removeItem();
     int getItemCnt() const;
+    // The item at a place in the line, 0 the oldest; none past the end.
+    engine::GameObject* itemAt(int index) const;
     // At death: every item still there lands beside the head and is watched for expiry.
     void randomPosAllItem();
     // The player's starting ten.
