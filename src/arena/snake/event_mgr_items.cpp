@@ -68,10 +68,12 @@ void EventMgr::headCollideUsedItem(engine::Collider& collider) {
         if (m) m->showBattleRoyaleRichKill(bat->cFromName, victim, bat->bFromPlayer, std::string(tags::bat));
         bat->explode();
     } else if (Fire* fire = item.getComponent<Fire>()) {
-        if (m) m->showBattleRoyaleRichKill(fire->cFromName, victim, fire->bFromPlayer, std::string(tags::fire));
+        if (m)
+            m->showBattleRoyaleRichKill(fire->cFromName, victim, fire->bFromPlayer, std::string(tags::fire));
         fire->explode();
     } else if (Bomb* bomb = item.getComponent<Bomb>()) {
-        if (m) m->showBattleRoyaleRichKill(bomb->cFromName, victim, bomb->bFromPlayer, std::string(tags::bomb));
+        if (m)
+            m->showBattleRoyaleRichKill(bomb->cFromName, victim, bomb->bFromPlayer, std::string(tags::bomb));
         bomb->explode();
     }
 }

@@ -3,6 +3,7 @@
 #include "config/game_config.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "royale/royale_spawn.hpp"
 
 #include <algorithm>
 
@@ -58,7 +59,15 @@ void Bag::randomPosAllItem() {
         const float t = engine::Random::range(0.0f, kDropReach);
         item->transform().setPosition({at.x + s, at.y + t, 0});
         item->setActive(true);
+        if (RoyaleSpawn* director = RoyaleSpawn::_instance->get()) director->addRecyleItem(item);
     }
 }
 
-void Bag::addRewardItem() {}
+void Bag::addRewardItem() {
+    RoyaleSpawn* director = RoyaleSpawn::_instance->get();
+    if (!director) {
+        engine::Log::info("addRewardItem err, RoyaleSpawn._instance is null");
+        return;
+    }
+    for (GameObject* item : director->createRewardBagItem()) addItem(item);
+}

@@ -2,6 +2,7 @@
 
 #include "arena/view/camera_follow.hpp"
 #include "engine/object/game_object.hpp"
+#include "royale/royale_spawn.hpp"
 
 namespace {
 constexpr float kRemoveDelay = 0.1f;
@@ -14,4 +15,5 @@ void Telescope::useItem(bool bPlayer) {
 
 void Telescope::beginTelescopeEffect() {
     if (CameraFollow* camera = CameraFollow::_instance->get()) camera->setRoyaleTelescopeEndTime();
+    if (RoyaleSpawn* director = RoyaleSpawn::_instance->get()) director->beginAllGrasslandTransparent();
 }
