@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
+#include "royale/items/bag.hpp"
 #include "royale/royale_spawn.hpp"
 #include "shell/services/admob_dlg.hpp"
 
@@ -46,7 +47,10 @@ void head::die() {
     isDie = true;
     GameObject* snake = gameObject().parent();
     if (!snake) return;
+    Bag* bag = getComponent<Bag>();
     if (EnemySpawn* spawner = EnemySpawn::_instance.get().get()) spawner->del_a_enemy(*snake);
+    // What it carried falls where it died, for whoever comes by first.
+    if (bag) bag->randomPosAllItem();
     if (!bodyManager) {
         engine::Log::info("not find bodyManager name: " + snake->name());
         return;
@@ -59,6 +63,7 @@ void head::die() {
 void head::playerDieEffect() {
     GameObject* snake = gameObject().parent();
     if (!snake) return;
+    if (Bag* bag = getComponent<Bag>()) bag->randomPosAllItem();
     if (!bodyManager) {
         engine::Log::info("not find bodyManager name: " + snake->name());
         return;
