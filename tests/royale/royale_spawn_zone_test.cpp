@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using royale_test::RoyaleWorld;
@@ -16,6 +18,8 @@ TEST_F(RoyaleWorld, EachStateIsEnteredAtTheStartOfItsWindow) {
         float clock;
         int state;
     };
+    const std::set<int> stops = {RoyaleSpawn::EndPoision1, RoyaleSpawn::EndPoision2, RoyaleSpawn::EndPoision3,
+                                 RoyaleSpawn::EndPoision4};
     // In order, as the match clock runs: each state at the first step inside its window.
     const Case cases[] = {
         {0.05f, RoyaleSpawn::GameBegin},     {14.9f, RoyaleSpawn::GameBegin},
@@ -32,6 +36,10 @@ TEST_F(RoyaleWorld, EachStateIsEnteredAtTheStartOfItsWindow) {
         d.fProcessTime = c.clock;
         d.checkProcessState();
         EXPECT_EQ(d.pState, c.state) << "at " << c.clock;
+        // Every spread's end says so, the second's too.
+        if (stops.count(c.state) && c.clock < 1000) {
+            EXPECT_EQ(newestMessage(), "Danger zone stopped spreading");
+        }
     }
     EXPECT_EQ(RoyaleSpawn::iPoisonTurn, 4);
     EXPECT_EQ(RoyaleSpawn::fTarPoisonRadius, 1.28f);

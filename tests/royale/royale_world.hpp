@@ -6,6 +6,7 @@
 #include "../arena/snake_world.hpp"
 
 #include "arena/match/fight_manager.hpp"
+#include "engine/ui/label.hpp"
 #include "royale/royale_spawn.hpp"
 
 #include <algorithm>
@@ -25,7 +26,9 @@ struct RoyaleWorld : ::testing::Test {
         physics = std::make_unique<engine::PhysicsWorld>(*rt);
         rt->registerScene("fight", [](engine::Scene& s) {
             scenes::addShellServices(s);
-            s.create("FightManager").addComponent<FightManager>();
+            FightManager& fm = s.create("FightManager").addComponent<FightManager>();
+            fm.simpleTextLabel =
+                engine::Ref<engine::Label>(s.create("textLine").addComponent<engine::Label>());
             scenes::buildFightWorld(s);
         });
         rt->registerScene("gameOver", [](engine::Scene&) {});
@@ -68,6 +71,12 @@ struct RoyaleWorld : ::testing::Test {
         for (int i = 0; i < n; ++i) rt->frame();
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    // The newest line of the HUD's text line.
+    std::string newestMessage() {
+        const std::string& t = match().simpleTextLabel->text();
+        const std::size_t br = t.rfind('\n');
+        return br == std::string::npos ? t : t.substr(br + 1);
+    }
     static bool contains(const std::vector<int>& list, int id) {
         return std::find(list.begin(), list.end(), id) != list.end();
     }
