@@ -46,6 +46,8 @@ std::pair<float, float> RoyaleSpawn::stateWindow(int state) {
 
 void RoyaleSpawn::awake() {
     _instance = engine::Ref<RoyaleSpawn>(this);
+    // The layout stands on the location grid, whether or not a configuration object built it yet.
+    GameConfig::checkInitAllRoyaleLocId();
     arrStoneLocId.clear();
     arrGrasslandLocId.clear();
     arrGrasslandObj.clear();

@@ -28,6 +28,12 @@ float distance(glm::vec2 a, glm::vec2 b) {
 // The radius of circle k: the whole map halved k times.
 float turnRadius(int k) { return GameConfig::fDefaultPoisonRadius / pow2(k); }
 
+// A world point on the minimap. Interface coordinates run down the screen, world ones up it.
+glm::vec3 onMiniMap(glm::vec2 world) {
+    const float k = RoyaleSpawn::fUiToSceneIndex;
+    return {k * world.x, -k * world.y, 0};
+}
+
 }  // namespace
 
 std::vector<glm::vec2> RoyaleSpawn::getValidPathArray(glm::vec2 vCenter, int iTurn) {
@@ -71,8 +77,7 @@ void RoyaleSpawn::mentionPoision(int iTurn) {
         vTarPoisonCenter = arrCenterPath[iTurn - 1];
 
     if (engine::GameObject* target = targetPoisionCircleSprite.get()) {
-        const glm::vec2 c = vTarPoisonCenter.get() * fUiToSceneIndex.get();
-        target->transform().setLocalPosition({c.x, c.y, 0});
+        target->transform().setLocalPosition(onMiniMap(vTarPoisonCenter));
         target->transform().setLocalScale(vDefaultTargetPoisionCircleSpriteScale * fTarPoisonRadius.get() /
                                           GameConfig::fDefaultPoisonRadius);
     }
@@ -100,8 +105,7 @@ void RoyaleSpawn::updatePoisonScene() {
 void RoyaleSpawn::updateMiniMapPoison() {
     engine::GameObject* circle = runPoisionCircleSprite.get();
     if (!circle) return;
-    const glm::vec2 c = vNowPoisonCenter.get() * fUiToSceneIndex.get();
-    circle->transform().setLocalPosition({c.x, c.y, 0});
+    circle->transform().setLocalPosition(onMiniMap(vNowPoisonCenter));
     circle->transform().setLocalScale(vDefaultRunPoisionCircleSpriteScale * fNowPoisonRadius.get() /
                                       GameConfig::fDefaultPoisonRadius);
 }
@@ -110,8 +114,8 @@ void RoyaleSpawn::updatePlayerInMiniMap() {
     engine::GameObject* marker = playerInMiniMapObj.get();
     engine::GameObject* player = FightManager::playerHeadAll->get();
     if (!marker || !player) return;
-    const glm::vec3 p = player->transform().position() * fUiToSceneIndex.get();
-    marker->transform().setLocalPosition({p.x, p.y, 0});
+    const glm::vec3 p = player->transform().position();
+    marker->transform().setLocalPosition(onMiniMap({p.x, p.y}));
     if (engine::GameObject* h = player->find("head")) marker->transform().setUp(h->transform().up());
 }
 

@@ -219,6 +219,9 @@ void buildMenu(Scene& s) {
     Button& limit =
         modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 330});
     limit.onClick.add(menu, [&menu] { menu.jumpLimitMode(); });
+    Button& royale =
+        modeButton(root, "jumpPveRoyaleMode", "menu/mode_royale", LocalizedTerms::Battle_Royale(), {0, -330});
+    royale.onClick.add(menu, [&menu] { menu.jumpPveRoyaleMode(); });
 
     menu.NewbeeRewardObj = &newbeePanel(root, menu);
     rateButton(root, menu);

@@ -77,8 +77,8 @@ void FightManager::setUpMatch() {
     if (simpleTextLabel) simpleTextLabel->gameObject().setActive(false);
     if (resultRoyaleLabel) resultRoyaleLabel->gameObject().setActive(false);
 
-    if (timeLabel)
-        timeLabel->gameObject().setActive(mode != GameConfig::classicMode && mode != GameConfig::pvpFreeMode);
+    // Only limit play runs against the clock; Royale's pace is its danger zone.
+    if (timeLabel) timeLabel->gameObject().setActive(mode == GameConfig::limitMode);
     if (mode == GameConfig::limitMode) {
         countTime = GameConfig::limitModeTime;
         if (timeLabel) timeLabel->setText(formatClock(countTime));

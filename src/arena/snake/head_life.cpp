@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
+#include "royale/royale_spawn.hpp"
 #include "shell/services/admob_dlg.hpp"
 
 using engine::GameObject;
@@ -87,13 +88,20 @@ void head::game_over() {
     if (EventMgr* rules = eventMgr()) rules->playerGameOver();
     if (endMusic && source) source->playOneShot(endMusic);
     // Only a Royale match has a timeline to rank the player; elsewhere the rank is left alone.
+    if (RoyaleSpawn* director = RoyaleSpawn::_instance->get())
+        FightManager::royaleRank = director->getRoyaleRankByGameover();
     if (FightManager::mode == GameConfig::pvpFreeMode) {
         delayJumpGameOver();
         return;
     }
     invoke("delayJumpGameOver", 1, &head::delayJumpGameOver);
     if (AdmobDlg* ads = AdmobDlg::_instance.get().get()) ads->checkLoadVideo();
-    playerDieEffect();
+    FightManager* match = FightManager::_instance->get();
+    // The winner keeps its snake on screen under the winner line; everyone else falls apart.
+    if (FightManager::mode == GameConfig::pveRoyaleMode && FightManager::royaleRank <= 1 && match)
+        match->showWinLabel();
+    else
+        playerDieEffect();
 }
 
 void head::delayJumpGameOver() { SceneMgr::GetInstance().enterScene("gameOver"); }
