@@ -79,23 +79,54 @@ GameObject& trail(Scene& scene, GameObject& parent, Color from, Color to, float 
     return o;
 }
 
-// An explosion: one burst of bright sparks that fly out and fade; the clone is removed when the
-// last spark is gone.
-GameObject& burstTemplate(Scene& scene, const char* name, int count, float reach, Color hot, Color edge) {
-    GameObject& o = scene.createTemplate(name);
+// An explosion: a short flash, sparks of the item's colours that fly out and fade, and a puff of
+// smoke; the clone is removed when the last of them is gone.
+struct BurstLook {
+    int sparks;
+    float reach;  // how far the sparks fly, in units
+    Color hot, edge;
+};
+
+ParticleSystem& burstPart(Scene& scene, GameObject& parent, const char* name, int count) {
+    GameObject& o = scene.create(name, &parent);
     auto& ps = o.addComponent<ParticleSystem>();
     ps.duration = 0.1f;
     ps.bursts = {{0, count}};
-    ps.lifetime = {0.35f, 0.6f};
-    ps.speed = {reach * 0.8f, reach * 2.2f};
-    ps.drag = 3;
-    ps.startSize = {0.12f, 0.3f};
-    ps.sizeOverLife = {1.2f, 0.2f};
-    ps.startColor = hot;
-    ps.startColorMax = edge;
-    ps.colorOverLife = {{0, kWhite}, {1, rgba(0xffffff00)}};
-    ps.additive = true;
     ps.sortingOrder = kBurstOrder;
+    return ps;
+}
+
+GameObject& burstTemplate(Scene& scene, const char* name, const BurstLook& look) {
+    GameObject& o = scene.createTemplate(name);
+    ParticleSystem& flash = burstPart(scene, o, "flash", 1);
+    flash.lifetime = {0.18f, 0.22f};
+    flash.speed = {0, 0};
+    flash.startSize = glm::vec2(look.reach * 1.6f);
+    flash.sizeOverLife = {0.6f, 1.3f};
+    flash.startColor = flash.startColorMax = look.hot;
+    flash.colorOverLife = {{0, kWhite}, {1, rgba(0xffffff00)}};
+    flash.additive = true;
+
+    ParticleSystem& sparks = burstPart(scene, o, "sparks", look.sparks);
+    sparks.lifetime = {0.35f, 0.6f};
+    sparks.speed = {look.reach * 2.5f, look.reach * 5.0f};
+    sparks.drag = 5;
+    sparks.startSize = {0.08f, 0.2f};
+    sparks.sizeOverLife = {1, 0.2f};
+    sparks.startColor = look.hot;
+    sparks.startColorMax = look.edge;
+    sparks.colorOverLife = {{0, kWhite}, {0.7f, kWhite}, {1, rgba(0xffffff00)}};
+
+    ParticleSystem& smoke = burstPart(scene, o, "smoke", look.sparks / 4);
+    smoke.lifetime = {0.5f, 0.8f};
+    smoke.speed = {look.reach * 0.3f, look.reach * 0.9f};
+    smoke.drag = 2;
+    smoke.startSize = {0.2f, 0.4f};
+    smoke.sizeOverLife = {0.8f, 1.6f};
+    smoke.startColor = rgba(0x5a5a66b0);
+    smoke.startColorMax = rgba(0x8a8a96a0);
+    smoke.colorOverLife = {{0, kWhite}, {1, rgba(0xffffff00)}};
+    smoke.sortingOrder = kBurstOrder - 1;
     return o;
 }
 
@@ -119,7 +150,7 @@ void buildItemTemplates(Scene& scene) {
     f.moveSprite = child(fire, "moveSprite");
     f.movePS = child(fire, "movePS");
     f.littleExplodePS =
-        Ref<GameObject>(burstTemplate(scene, "fireExplode", 36, 1.2f, kFireBurstHot, kFireBurst));
+        Ref<GameObject>(burstTemplate(scene, "fireExplode", {28, 0.5f, kFireBurstHot, kFireBurst}));
 
     GameObject& bomb = itemRoot(scene, "bombItem", tags::bomb, "bombCircle");
     sprite(scene, bomb, "usedSprite", "items/bomb_lit", kBombSize, kFlyingOrder);
@@ -133,8 +164,8 @@ void buildItemTemplates(Scene& scene) {
     b.usedSprite = child(bomb, "usedSprite");
     b.usedCircle = child(bomb, "usedCircle");
     b.usedPS = child(bomb, "usedPS");
-    b.bigExplodePS =
-        Ref<GameObject>(burstTemplate(scene, "bombExplode", 90, 2.2f, kBombBurstHot, kBombBurst));
+    b.bigExplodePS = Ref<GameObject>(
+        burstTemplate(scene, "bombExplode", {70, Bomb::fExplodeDistance, kBombBurstHot, kBombBurst}));
 
     GameObject& bat = itemRoot(scene, "batItem", tags::bat, "bianfuCircle");
     sprite(scene, bat, "moveSprite", "items/bat_fly", kBatSize, kFlyingOrder);
@@ -144,7 +175,7 @@ void buildItemTemplates(Scene& scene) {
     t.moveSprite = child(bat, "moveSprite");
     t.movePS = child(bat, "movePS");
     t.littleExplodePS =
-        Ref<GameObject>(burstTemplate(scene, "batExplode", 36, 1.2f, kBatBurstPale, kBatBurst));
+        Ref<GameObject>(burstTemplate(scene, "batExplode", {28, 0.5f, kBatBurstPale, kBatBurst}));
     GameObject& reach = scene.createTemplate("checkBatAttackCircle");
     reach.addComponent<SpriteRenderer>("items/reach_ring", glm::vec2(kReachDiameter)).sortingOrder =
         kCircleOrder;

@@ -11,12 +11,14 @@
 #include "arena/view/camera_follow.hpp"
 #include "bots/common_enemy_ai.hpp"
 #include "bots/enemy_spawn.hpp"
+#include "bots/royale_bot_fit.hpp"
 #include "config/game_config.hpp"
 #include "config/user_game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/scene/runtime.hpp"
+#include "royale/items/bag.hpp"
 #include "royale/royale_spawn.hpp"
 #include "shell/services/skin_config_data.hpp"
 
@@ -100,8 +102,14 @@ GameObject* CreateHeadMgr::pveCreateHead(bool bRoyaleFlag) {
     headObject->addComponent<EventMgr>();
     headObject->addComponent<InputMgr>();
     if (bRoyaleFlag) addPoisonHudText(*snake);
+    if (bRoyaleFlag) {
+        headObject->addComponent<Bag>().addRewardItem();
+        if (FightManager* match = FightManager::_instance.get().get()) match->refreshItemBtn();
+    }
 
-    if (GameConfig::bTestAIPlayer) {
+    if (GameConfig::bTestAIPlayer && bRoyaleFlag) {
+        bots::fitRoyaleBot(*snake);
+    } else if (GameConfig::bTestAIPlayer) {
         snake->addComponent<CommonEnemyAI>();
         if (EnemySpawn* spawner = EnemySpawn::_instance.get().get())
             if (GameObject* detect = spawner->commonEnemyAIRemoteDetectPrefab.get()) {

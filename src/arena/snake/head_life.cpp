@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
+#include "royale/items/bag.hpp"
 #include "royale/royale_spawn.hpp"
 #include "shell/services/admob_dlg.hpp"
 
@@ -47,6 +48,7 @@ void head::die() {
     GameObject* snake = gameObject().parent();
     if (!snake) return;
     if (EnemySpawn* spawner = EnemySpawn::_instance.get().get()) spawner->del_a_enemy(*snake);
+    if (Bag* bag = getComponent<Bag>()) bag->randomPosAllItem();
     if (!bodyManager) {
         engine::Log::info("not find bodyManager name: " + snake->name());
         return;
@@ -59,6 +61,7 @@ void head::die() {
 void head::playerDieEffect() {
     GameObject* snake = gameObject().parent();
     if (!snake) return;
+    if (Bag* bag = getComponent<Bag>()) bag->randomPosAllItem();
     if (!bodyManager) {
         engine::Log::info("not find bodyManager name: " + snake->name());
         return;
