@@ -21,6 +21,7 @@
 #include "royale/items/telescope.hpp"
 #include "royale/royale_spawn.hpp"
 #include "scenes/fight_hud_parts.hpp"
+#include "scenes/royale_world.hpp"
 
 #include <string>
 
@@ -185,7 +186,7 @@ void buildItemTemplates(Scene& scene) {
     GameObject& telescope = itemRoot(scene, "telescopeItem", tags::telescope, "wangYuanJingCircle");
     telescope.addComponent<Telescope>();
 
-    if (GameObject* director = scene.find("RoyaleSpawn"))
+    if (GameObject* director = builtObject(scene, kRoyaleSpawnName))
         if (auto* spawn = director->getComponent<RoyaleSpawn>()) {
             spawn->firePrefab = Ref<GameObject>(fire);
             spawn->bombPrefab = Ref<GameObject>(bomb);
