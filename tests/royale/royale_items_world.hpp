@@ -8,6 +8,7 @@
 #include "arena/snake/head.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/label.hpp"
 #include "royale/items/bag.hpp"
 #include "royale/royale_spawn.hpp"
 #include "scenes/royale_items.hpp"
@@ -47,6 +48,9 @@ struct RoyaleItemsWorld : ::testing::Test {
         rt->frame();
         fm = FightManager::_instance->get();
         FoodSpawn::_instance->get()->cancelInvoke();
+        // The HUD's text line, to read what the player is told.
+        fm->simpleTextLabel =
+            engine::Ref<engine::Label>(engine::createObject("line").addComponent<engine::Label>());
     }
     ~RoyaleItemsWorld() override {
         physics.reset();
@@ -86,6 +90,8 @@ struct RoyaleItemsWorld : ::testing::Test {
         bag(s).addItem(&o);
         return o;
     }
+
+    std::string textLine() const { return fm->simpleTextLabel->text(); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt->frame();
