@@ -45,6 +45,8 @@ struct RoyaleItemsWorld : ::testing::Test {
         GameObject* d = scenes::builtObject(*rt->activeScene(), scenes::kRoyaleSpawnName);
         director = d->getComponent<RoyaleSpawn>();
         d->setActive(false);
+        // Nor is the player's own snake made: each test makes the snakes it needs.
+        rt->activeScene()->find("CreateHeadMgr")->setActive(false);
         rt->frame();
         fm = FightManager::_instance->get();
         FoodSpawn::_instance->get()->cancelInvoke();
