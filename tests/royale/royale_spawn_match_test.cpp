@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 namespace {
@@ -22,9 +23,16 @@ struct RoyaleMatch : testing_support::OfflineGame {
         GameConfig::bTestAIPlayer = true;
         if (!ok("tap jumpPveRoyaleMode")) return false;
         for (float t = 0; t < kMatchLimit; t += kStep) {
-            const std::string scene = run("state")["scene"];
+            const json state = run("state");
+            const std::string scene = state["scene"];
             if (scene == "gameOver") return true;
-            if (scene == "fight") lastTurn = RoyaleSpawn::iPoisonTurn;
+            if (scene == "fight") {
+                lastTurn = RoyaleSpawn::iPoisonTurn;
+                // Royale keeps no clock on its HUD: the zone sets the pace.
+                for (const auto& text : state["texts"])
+                    EXPECT_FALSE(std::regex_match(text.get<std::string>(), std::regex("\\d\\d:\\d\\d")))
+                        << text;
+            }
             run("wait " + std::to_string(kStep));
         }
         return false;
