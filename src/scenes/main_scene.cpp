@@ -94,6 +94,7 @@ void buildField(Scene& s) {
 constexpr Color kPill = rgba(0x1d3a2bea);
 constexpr Color kRibbon = rgba(0x17202ecc);
 constexpr glm::vec2 kModeSize{600, 300};
+constexpr float kModeScale = 0.85f;
 constexpr glm::vec2 kPillSize{250, 64};
 constexpr float kIconSize = 52;
 
@@ -213,14 +214,18 @@ void buildMenu(Scene& s) {
     menu.GoldNumLabel = &pill(root, "GoldNumLabel", "currency/coin", {0.5f, 0}, {-135, 394});
     menu.RubyNumLabel = &pill(root, "RubyNumLabel", "currency/ruby", {0.5f, 0}, {135, 394});
 
+    // Three modes fit under the name and purses at a little less than full size.
     Button& classic =
-        modeButton(root, "jumpClassicMode", "menu/mode_classic", LocalizedTerms::Endless_Mode(), {0, 0});
+        modeButton(root, "jumpClassicMode", "menu/mode_classic", LocalizedTerms::Endless_Mode(), {0, -73});
+    classic.gameObject().transform().setLocalScale(kModeScale);
     classic.onClick.add(menu, [&menu] { menu.jumpClassicMode(); });
     Button& limit =
-        modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 330});
+        modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 197});
+    limit.gameObject().transform().setLocalScale(kModeScale);
     limit.onClick.add(menu, [&menu] { menu.jumpLimitMode(); });
     Button& royale =
-        modeButton(root, "jumpPveRoyaleMode", "menu/mode_royale", LocalizedTerms::Battle_Royale(), {0, -330});
+        modeButton(root, "jumpPveRoyaleMode", "menu/mode_royale", LocalizedTerms::Battle_Royale(), {0, 467});
+    royale.gameObject().transform().setLocalScale(kModeScale);
     royale.onClick.add(menu, [&menu] { menu.jumpPveRoyaleMode(); });
 
     menu.NewbeeRewardObj = &newbeePanel(root, menu);

@@ -101,10 +101,10 @@ GameObject* CreateHeadMgr::pveCreateHead(bool bRoyaleFlag) {
     fitSkin(*snake, skin);
     headObject->addComponent<EventMgr>();
     headObject->addComponent<InputMgr>();
-    if (bRoyaleFlag) addPoisonHudText(*snake);
     if (bRoyaleFlag) {
         headObject->addComponent<Bag>().addRewardItem();
-        if (FightManager* match = FightManager::_instance.get().get()) match->refreshItemBtn();
+        if (FightManager* match = FightManager::_instance->get()) match->refreshItemBtn();
+        addPoisonHudText(*snake);
     }
 
     if (GameConfig::bTestAIPlayer && bRoyaleFlag) {

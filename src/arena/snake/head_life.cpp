@@ -47,8 +47,10 @@ void head::die() {
     isDie = true;
     GameObject* snake = gameObject().parent();
     if (!snake) return;
+    Bag* bag = getComponent<Bag>();
     if (EnemySpawn* spawner = EnemySpawn::_instance.get().get()) spawner->del_a_enemy(*snake);
-    if (Bag* bag = getComponent<Bag>()) bag->randomPosAllItem();
+    // What it carried falls where it died, for whoever comes by first.
+    if (bag) bag->randomPosAllItem();
     if (!bodyManager) {
         engine::Log::info("not find bodyManager name: " + snake->name());
         return;
