@@ -123,6 +123,8 @@ GameObject& buildZone(engine::Scene& scene, GameObject& map) {
     shade.fill = kZoneFill;
     shade.edge = kZoneEdge;
     shade.sortingOrder = kZoneOrder;
+    // While the zone is the whole map, the map's own edge shows; the zone appears as it moves in.
+    shade.shownBelow = kMapRadius - 0.01f;
     return zone;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/color.hpp"
 #include "engine/render/renderable.hpp"
 
+#include <cmath>
 #include <string_view>
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     engine::Color edge = engine::kWhite;
     float edgePixels = 5;
     float glowPixels = 22;
+    // Drawn only while the circle's radius in the world is below this.
+    float shownBelow = INFINITY;
 
     void collect(const engine::View& view, std::vector<engine::DrawItem>& out) override;
     void draw(const engine::View& view, engine::Renderer& r, const engine::DrawItem& item) override;

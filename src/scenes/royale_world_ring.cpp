@@ -15,6 +15,7 @@ void RingShade::collect(const View& view, std::vector<DrawItem>& out) {
     const glm::mat4 m = drawMatrix();
     centre_ = glm::vec3(m[3]);
     radius_ = innerRadius * maxScale(m);
+    if (radius_ >= shownBelow) return;
     // Nothing to shade while the whole view lies inside the circle.
     const glm::vec3 cam = view.toCamera(centre_);
     const float halfW = view.halfHeight * view.logical.x / view.logical.y;
