@@ -34,9 +34,9 @@ namespace {
 // --- World sizes, in units (a snake's head is 0.28 across) ---
 constexpr float kLyingSize = 0.36f;
 constexpr float kItemRadius = 0.13f;
-constexpr float kFireSize = 0.34f;
+constexpr float kFireSize = 0.4f;
 constexpr float kBombSize = 0.36f;
-constexpr float kBatSize = 0.44f;
+constexpr float kBatSize = 0.52f;
 // The circles are drawn at the true reach: the blast's radius around the landing point, and the
 // bat's reach around the user's head once the circle's own scale is applied.
 constexpr float kBlastDiameter = 2 * Bomb::fExplodeDistance;
@@ -216,9 +216,9 @@ constexpr float kItemButtonSize = 124;
 constexpr float kRunButtonSpan = 150 + 40;
 constexpr float kNextIconSize = 78;
 constexpr float kQueueIconSize = 52;
-constexpr glm::vec2 kBannerSize{520, 84};
-constexpr float kBannerTop = 214;
-constexpr float kBannerNameWidth = 200;
+constexpr glm::vec2 kBannerSize{460, 70};
+constexpr float kBannerTop = 210;
+constexpr float kBannerNameWidth = 180;
 
 Image& icon(GameObject& parent, const char* name, glm::vec2 anchor, float size, glm::vec2 offset,
             const char* look) {
@@ -304,7 +304,7 @@ void buildItemKillBanner(GameObject& canvas, FightManager& fm) {
     fm.winNameForRoyaleLabel = Ref<Label>(side("winNameForRoyaleLabel", !rtl));
     fm.loseNameForRoyaleLabel = Ref<Label>(side("loseNameForRoyaleLabel", rtl));
     fm.itemRoyaleSprite =
-        Ref<Image>(icon(banner, "itemRoyaleSprite", {0.5f, 0.5f}, 62, {0, 0}, "bombCircle"));
+        Ref<Image>(icon(banner, "itemRoyaleSprite", {0.5f, 0.5f}, 54, {0, 0}, "bombCircle"));
     banner.setActive(false);
 }
 
