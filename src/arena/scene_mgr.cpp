@@ -1,4 +1,5 @@
 #include "arena/scene_mgr.hpp"
+#include "royale/royale_spawn.hpp"
 
 #include "arena/creation/create_head_mgr.hpp"
 #include "arena/creation/head_name.hpp"
@@ -148,9 +149,13 @@ void SceneMgr::checkCreateEnemy() {
 }
 
 void SceneMgr::checkCreateCenterAndStoneAndGrassland() {
-    // The Royale timeline places the final centre, the grass and the stones; until it is in the
-    // game nothing registers here, and there is nobody to ask.
     if (!RoyaleSpawnObj.get() || FightManager::mode != GameConfig::pveRoyaleMode) return;
+    auto* director = RoyaleSpawnObj->getComponent<RoyaleSpawn>();
+    if (!director) return;
+    // The grass goes down before the stones, which keep off it; neither takes the final centre.
+    director->generate_alive_center();
+    director->generate_grassland();
+    director->generate_stone();
 }
 
 bool SceneMgr::initHeadName(engine::GameObject& nameObj) {

@@ -7,10 +7,12 @@
 #include "arena/snake/input_mgr.hpp"
 #include "arena/tags.hpp"
 #include "bots/common_enemy_ai.hpp"
+#include "bots/royale_bot_fit.hpp"
 #include "config/game_config.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "royale/royale_spawn.hpp"
 #include "shell/services/skin_config_data.hpp"
 
 #include <string>
@@ -80,9 +82,6 @@ void EnemySpawn::checkAddEnemy() {
 }
 
 GameObject* EnemySpawn::add_a_enemy(bool bInit, bool bRoyaleFlag) {
-    // A Royale bot needs the Royale brain, bag and map, which come with the Royale match.
-    if (bRoyaleFlag) return nullptr;
-
     skinConfigData* skins = skinConfigData::instance->get();
     std::string skin = skins ? skins->getRandomSkin() : std::string();
     if (skin.empty()) {
@@ -97,7 +96,10 @@ GameObject* EnemySpawn::add_a_enemy(bool bInit, bool bRoyaleFlag) {
         return nullptr;
     }
 
-    const glm::vec2 at = bInit ? GameConfig::get_random_pos() : getNoCollidePlayerPos();
+    RoyaleSpawn* director = RoyaleSpawn::_instance->get();
+    const glm::vec2 at = bRoyaleFlag && director ? director->getRandomTargetPosExcludeStoneAndPlayer()
+                         : bInit                 ? GameConfig::get_random_pos()
+                                                 : getNoCollidePlayerPos();
     GameObject& root = engine::instantiate(*headAll, {at, 0}, glm::quat(1, 0, 0, 0));
     GameObject* h = root.find("head");
     if (!h) {
@@ -114,10 +116,17 @@ GameObject* EnemySpawn::add_a_enemy(bool bInit, bool bRoyaleFlag) {
     if (!h->getComponent<EventMgr>()) h->addComponent<EventMgr>();
     if (!h->getComponent<InputMgr>()) h->addComponent<InputMgr>();
 
-    root.addComponent<CommonEnemyAI>();
-    attachDetector(commonEnemyAIRemoteDetectPrefab, root);
-    if (auto* sphere = root.getComponent<engine::SphereCollider>()) sphere->setRadius(kCommonDetectRadius);
-    const int n = GameConfig::ramdon_comm_enemy_body_len();
+    int n = 0;
+    if (bRoyaleFlag) {
+        bots::fitRoyaleBot(root);
+        n = GameConfig::ramdon_royale_enemy_body_len();
+    } else {
+        root.addComponent<CommonEnemyAI>();
+        attachDetector(commonEnemyAIRemoteDetectPrefab, root);
+        if (auto* sphere = root.getComponent<engine::SphereCollider>())
+            sphere->setRadius(kCommonDetectRadius);
+        n = GameConfig::ramdon_comm_enemy_body_len();
+    }
 
     if (bm) bm->add_body_len(&root, n);
     i = i + 1;

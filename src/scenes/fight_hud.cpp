@@ -11,6 +11,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "scenes/fight_hud_parts.hpp"
 #include "scenes/fight_parts.hpp"
+#include "scenes/fight_world.hpp"
+#include "scenes/royale_world.hpp"
 #include "scenes/theme.hpp"
 
 namespace scenes {
@@ -20,31 +22,10 @@ using namespace engine;
 namespace hud {
 
 namespace {
-constexpr glm::vec2 kPillSize{164, 58};
 constexpr float kPillSlice = 26;
 constexpr float kIconSize = 42;
 constexpr float kRunButtonSize = 150;
 
-// A dark pill with an icon at its left and a number beside it.
-Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec2 offset,
-                glm::vec2 anchor = {0, 0}) {
-    GameObject& p = box(parent, name + "Pill", anchor, kPillSize, offset);
-    Image& back = p.addComponent<Image>("hud/pill");
-    back.slice = kPillSlice;
-    back.raycastTarget = false;
-    GameObject& i = createUiObject("icon", p);
-    i.getComponent<RectTransform>()
-        ->anchor({0, 0.5f})
-        .setPivot({0.5f, 0.5f})
-        .size({kIconSize, kIconSize})
-        .at({kPillSize.y / 2 + 2, 0});
-    Image& img = i.addComponent<Image>(icon);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    Label& l = label(p, std::move(name), "0", 30, HAlign::Left);
-    l.gameObject().getComponent<RectTransform>()->stretch(kPillSize.y + 4, 4, 14, 4);
-    return Ref<Label>(l);
-}
 // Grows from a little smaller with a small overshoot whenever its object is switched on.
 class PopIn : public Behaviour<PopIn> {
 public:
@@ -75,6 +56,25 @@ Ref<Label> clockPill(GameObject& canvas) {
 
 }  // namespace
 
+Ref<Label> pill(GameObject& parent, std::string name, const char* icon, glm::vec2 offset, glm::vec2 anchor) {
+    GameObject& p = box(parent, name + "Pill", anchor, kPillSize, offset);
+    Image& back = p.addComponent<Image>("hud/pill");
+    back.slice = kPillSlice;
+    back.raycastTarget = false;
+    GameObject& i = createUiObject("icon", p);
+    i.getComponent<RectTransform>()
+        ->anchor({0, 0.5f})
+        .setPivot({0.5f, 0.5f})
+        .size({kIconSize, kIconSize})
+        .at({kPillSize.y / 2 + 2, 0});
+    Image& img = i.addComponent<Image>(icon);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    Label& l = label(p, std::move(name), "0", 30, HAlign::Left);
+    l.gameObject().getComponent<RectTransform>()->stretch(kPillSize.y + 4, 4, 14, 4);
+    return Ref<Label>(l);
+}
+
 Label& label(GameObject& parent, std::string name, std::string text, float size, HAlign align) {
     GameObject& o = createUiObject(std::move(name), parent);
     o.getComponent<RectTransform>()->stretch();
@@ -104,6 +104,8 @@ void buildCounters(GameObject& canvas, FightManager& fm) {
     fm.collectGoldNumLabel =
         pill(canvas, "collectGoldNumLabel", "currency/coin", {kMargin + 2 * (kPillSize.x + 10), kMargin});
     fm.timeLabel = clockPill(canvas);
+    // Royale counts who is left instead of coins picked up.
+    fm.arrRoyaleHideObj.emplace_back(canvas.find("collectGoldNumLabelPill"));
 
     // The coin that pops beside the coin count when it rises.
     GameObject* coins = canvas.find("collectGoldNumLabelPill");
@@ -161,6 +163,10 @@ void buildFightHud(Scene& scene) {
     hud::buildRelivePanel(canvas, fm);
     hud::buildTextLine(canvas, fm);
     hud::buildBotSpawner(scene);
+    hud::buildRoyaleHud(canvas, fm);
+    fm.classicSceneObj = Ref<GameObject>(builtObject(scene, kClassicSceneName));
+    fm.royaleSceneObj = Ref<GameObject>(builtObject(scene, kRoyaleSceneName));
+    fm.royaleSpawnObj = Ref<GameObject>(builtObject(scene, kRoyaleSpawnName));
 }
 
 }  // namespace scenes

@@ -34,6 +34,10 @@ engine::Label& label(engine::GameObject& parent, std::string name, std::string t
 engine::GameObject& box(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 size,
                         glm::vec2 offset = {0, 0});
 engine::Ref<engine::AudioClip> clip(const char* name);
+// A dark pill with an icon at its left and a number beside it; its object is `name` + "Pill".
+engine::Ref<engine::Label> pill(engine::GameObject& parent, std::string name, const char* icon,
+                                glm::vec2 offset, glm::vec2 anchor = {0, 0});
+inline constexpr glm::vec2 kPillSize{164, 58};
 // Makes the object spring in each time it is shown.
 void popInWhenShown(engine::GameObject& o);
 
@@ -44,5 +48,7 @@ void buildKillBanner(engine::GameObject& canvas, FightManager& fm);
 void buildTextLine(engine::GameObject& canvas, FightManager& fm);
 void buildRelivePanel(engine::GameObject& canvas, FightManager& fm);
 void buildBotSpawner(engine::Scene& scene);
+// The Royale minimap, alive count and winner line; the rank table and coin count make way.
+void buildRoyaleHud(engine::GameObject& canvas, FightManager& fm);
 
 }  // namespace scenes::hud

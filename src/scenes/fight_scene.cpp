@@ -1,4 +1,5 @@
 #include "scenes/fight_parts.hpp"
+#include "scenes/royale_items.hpp"
 #include "scenes/services.hpp"
 
 namespace scenes {
@@ -8,6 +9,7 @@ void buildFightScene(engine::Scene& scene) {
     buildFightWorld(scene);
     buildFightHud(scene);
     buildFightView(scene);
+    buildRoyaleItems(scene);
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "scenes/fight_parts.hpp"
+#include "scenes/royale_world.hpp"
 #include "shell/services/skin_config_data.hpp"
 
 #include <array>
@@ -157,7 +158,12 @@ void buildSnakeParts(engine::Scene& scene) {
 void buildFightWorld(engine::Scene& scene) {
     buildFloor(scene);
     buildWall(scene);
+    // The square map with its wall, which the match manager swaps for the Royale map in Royale.
+    GameObject& classic = scene.create(std::string(kClassicSceneName));
+    scene.find(std::string(kFloorName))->setParent(&classic);
+    scene.find(std::string(kWallName))->setParent(&classic);
     buildFood(scene);
+    buildRoyaleWorld(scene);
     buildSnakeParts(scene);
 }
 

@@ -8,6 +8,7 @@ namespace scenes {
 
 inline constexpr std::string_view kFloorName = "floor";
 inline constexpr std::string_view kWallName = "wall";
+inline constexpr std::string_view kClassicSceneName = "classicScene";
 // The shield template that the match manager hands to the player's head.
 inline constexpr std::string_view kShieldName = "protectBg";
 

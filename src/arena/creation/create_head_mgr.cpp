@@ -11,12 +11,15 @@
 #include "arena/view/camera_follow.hpp"
 #include "bots/common_enemy_ai.hpp"
 #include "bots/enemy_spawn.hpp"
+#include "bots/royale_bot_fit.hpp"
 #include "config/game_config.hpp"
 #include "config/user_game_data.hpp"
 #include "engine/core/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/scene/runtime.hpp"
+#include "royale/items/bag.hpp"
+#include "royale/royale_spawn.hpp"
 #include "shell/services/skin_config_data.hpp"
 
 using engine::GameObject;
@@ -52,6 +55,16 @@ void CreateHeadMgr::start() {
     SceneMgr::GetInstance().reqCreatePvePlayer();
 }
 
+void CreateHeadMgr::addPoisonHudText(GameObject& snake) const {
+    GameObject* prefab = poisonSubHpHudTextPrefab.get();
+    if (!prefab) return;
+    GameObject& holder = engine::instantiate(*prefab, snake.transform().position(), glm::quat(1, 0, 0, 0));
+    holder.setName("poisonSubHpHudText");
+    holder.setParent(&snake);
+    holder.transform().setLocalPosition({0, 0.4f, 0});
+    holder.setActive(true);
+}
+
 void CreateHeadMgr::becomePlayer(GameObject& snake) const {
     if (GameObject* camera = cameraObject.get())
         if (auto* follow = camera->getComponent<CameraFollow>())
@@ -74,9 +87,11 @@ GameObject* CreateHeadMgr::cloneSnake(const std::string& skin, glm::vec2 at) con
 
 GameObject* CreateHeadMgr::pveCreateHead(bool bRoyaleFlag) {
     const std::string skin = skinOrRed(userGameData::useSkin.get());
-    // The Royale field and its grass are not in the game yet; its player starts like any other.
-    (void)bRoyaleFlag;
-    GameObject* snake = cloneSnake(skin, GameConfig::get_random_pos());
+    RoyaleSpawn* director = bRoyaleFlag ? RoyaleSpawn::_instance->get() : nullptr;
+    // A Royale player is born hidden in a patch of grass.
+    const glm::vec2 at =
+        director ? director->getRandomTargetInGrasslandForPlayer() : GameConfig::get_random_pos();
+    GameObject* snake = cloneSnake(skin, at);
     if (!snake) return nullptr;
 
     becomePlayer(*snake);
@@ -86,8 +101,15 @@ GameObject* CreateHeadMgr::pveCreateHead(bool bRoyaleFlag) {
     fitSkin(*snake, skin);
     headObject->addComponent<EventMgr>();
     headObject->addComponent<InputMgr>();
+    if (bRoyaleFlag) {
+        headObject->addComponent<Bag>().addRewardItem();
+        if (FightManager* match = FightManager::_instance->get()) match->refreshItemBtn();
+        addPoisonHudText(*snake);
+    }
 
-    if (GameConfig::bTestAIPlayer) {
+    if (GameConfig::bTestAIPlayer && bRoyaleFlag) {
+        bots::fitRoyaleBot(*snake);
+    } else if (GameConfig::bTestAIPlayer) {
         snake->addComponent<CommonEnemyAI>();
         if (EnemySpawn* spawner = EnemySpawn::_instance.get().get())
             if (GameObject* detect = spawner->commonEnemyAIRemoteDetectPrefab.get()) {

@@ -31,4 +31,6 @@ private:
     engine::GameObject* cloneSnake(const std::string& skin, glm::vec2 at) const;
     // The camera follows this snake, and the match knows it as the player's.
     void becomePlayer(engine::GameObject& snake) const;
+    // The holder of the danger zone's damage numbers, over a Royale player's snake.
+    void addPoisonHudText(engine::GameObject& snake) const;
 };

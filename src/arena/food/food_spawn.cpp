@@ -1,12 +1,14 @@
 #include "arena/food/food_spawn.hpp"
 
 #include "arena/food/pull_food.hpp"
+#include "arena/match/fight_manager.hpp"
 #include "arena/scene_mgr.hpp"
 #include "config/game_config.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "royale/royale_spawn.hpp"
 
 #include <algorithm>
 
@@ -42,6 +44,10 @@ void FoodSpawn::start() {
 }
 
 glm::vec2 FoodSpawn::get_random_pos() const {
+    // The round Royale map keeps its food off the stones and inside the safe area when it can.
+    if (FightManager::mode == GameConfig::pveRoyaleMode)
+        if (RoyaleSpawn* director = RoyaleSpawn::_instance->get())
+            return director->getRandomTargetPosExcludeStone();
     const float x = engine::Random::range(GameConfig::minX + kEdgeMargin, GameConfig::maxX - kEdgeMargin);
     const float y = engine::Random::range(GameConfig::minY + kEdgeMargin, GameConfig::maxY - kEdgeMargin);
     return {x, y};

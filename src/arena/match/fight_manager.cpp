@@ -10,6 +10,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/runtime.hpp"
+#include "engine/ui/image.hpp"
+#include "royale/items/bag.hpp"
 #include "shell/services/admob_dlg.hpp"
 
 #include <fmt/format.h>
@@ -22,6 +24,12 @@ namespace {
 
 void setActive(const FightManager::ObjectRef& o, bool active) {
     if (GameObject* g = o.get()) g->setActive(active);
+}
+
+const Bag* playerBag() {
+    GameObject* root = FightManager::playerHeadAll->get();
+    GameObject* h = root ? root->find("head") : nullptr;
+    return h ? h->getComponent<Bag>() : nullptr;
 }
 
 InputMgr* playerInput() {
@@ -69,8 +77,8 @@ void FightManager::setUpMatch() {
     if (simpleTextLabel) simpleTextLabel->gameObject().setActive(false);
     if (resultRoyaleLabel) resultRoyaleLabel->gameObject().setActive(false);
 
-    if (timeLabel)
-        timeLabel->gameObject().setActive(mode != GameConfig::classicMode && mode != GameConfig::pvpFreeMode);
+    // Only limit play runs against the clock; Royale's pace is its danger zone.
+    if (timeLabel) timeLabel->gameObject().setActive(mode == GameConfig::limitMode);
     if (mode == GameConfig::limitMode) {
         countTime = GameConfig::limitModeTime;
         if (timeLabel) timeLabel->setText(formatClock(countTime));
@@ -173,8 +181,12 @@ void FightManager::jinBiiTweenStop() {
 }
 
 void FightManager::collectItemTweenStart() {
-    // The icon shows the newest item of the player's bag. Only a Royale snake carries a bag, and
-    // the bag comes with the Royale match, so a classic or limit snake never has one to show.
+    GameObject* icon = collectItemSprite.get();
+    const Bag* bag = playerBag();
+    if (!icon || !bag || bag->getItemCnt() == 0) return;
+    if (auto* image = icon->getComponent<engine::Image>())
+        image->setSprite(getItemUISpriteName(bag->itemAt(bag->getItemCnt() - 1)->tag()));
+    flyIcon(*icon);
 }
 
 void FightManager::collectItemiTweenStop() {
@@ -187,9 +199,18 @@ void FightManager::collectItemiTweenStop() {
 // --- Item bag and buttons ---
 
 void FightManager::refreshItemBtn() {
-    // Only a snake with a bag has slots to draw; bags come with the Royale match.
-    for (auto& slot : arrRoyaleItemBag) setActive(slot, false);
-    if (royaleItemNumLabel) royaleItemNumLabel->setText("0");
+    const Bag* bag = playerBag();
+    const int n = bag ? bag->getItemCnt() : 0;
+    if (royaleItemNumLabel) royaleItemNumLabel->setText(std::to_string(n));
+    for (std::size_t i = 0; i < arrRoyaleItemBag.size(); ++i) {
+        GameObject* slot = arrRoyaleItemBag[i].get();
+        if (!slot) continue;
+        const GameObject* item = static_cast<int>(i) < n ? bag->itemAt(static_cast<int>(i)) : nullptr;
+        if (item)
+            if (auto* image = slot->getComponentInChildren<engine::Image>(true))
+                image->setSprite(getItemUISpriteName(item->tag()));
+        slot->setActive(item != nullptr);
+    }
 }
 
 void FightManager::refreshBtnCdRate(float fRate) {

@@ -184,17 +184,6 @@ void EventMgr::headCollideHead(engine::Collider& collider) {
     }
 }
 
-void EventMgr::headCollideItem(engine::Collider& item) {
-    // The item bag belongs to Royale, which is not in the game yet: no snake carries one, and an
-    // item touched anywhere only leaves the magnet's pull.
-    engine::Log::info("can't find bag");
-    (void)item;
-}
-
-// Items in flight and bomb blasts exist only in Royale, which is not in the game yet.
-void EventMgr::headCollideUsedItem(engine::Collider&) {}
-void EventMgr::bombExplode(GameObject*, GameObject*) {}
-
 void EventMgr::subBodyLenToZero() {
     if (!royale()) return;
     deadly(true);

@@ -12,6 +12,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
+#include "royale/items/bag.hpp"
+#include "royale/royale_spawn.hpp"
 #include "shell/services/admob_dlg.hpp"
 
 using engine::GameObject;
@@ -45,7 +47,10 @@ void head::die() {
     isDie = true;
     GameObject* snake = gameObject().parent();
     if (!snake) return;
+    Bag* bag = getComponent<Bag>();
     if (EnemySpawn* spawner = EnemySpawn::_instance.get().get()) spawner->del_a_enemy(*snake);
+    // What it carried falls where it died, for whoever comes by first.
+    if (bag) bag->randomPosAllItem();
     if (!bodyManager) {
         engine::Log::info("not find bodyManager name: " + snake->name());
         return;
@@ -58,6 +63,7 @@ void head::die() {
 void head::playerDieEffect() {
     GameObject* snake = gameObject().parent();
     if (!snake) return;
+    if (Bag* bag = getComponent<Bag>()) bag->randomPosAllItem();
     if (!bodyManager) {
         engine::Log::info("not find bodyManager name: " + snake->name());
         return;
@@ -87,13 +93,20 @@ void head::game_over() {
     if (EventMgr* rules = eventMgr()) rules->playerGameOver();
     if (endMusic && source) source->playOneShot(endMusic);
     // Only a Royale match has a timeline to rank the player; elsewhere the rank is left alone.
+    if (RoyaleSpawn* director = RoyaleSpawn::_instance->get())
+        FightManager::royaleRank = director->getRoyaleRankByGameover();
     if (FightManager::mode == GameConfig::pvpFreeMode) {
         delayJumpGameOver();
         return;
     }
     invoke("delayJumpGameOver", 1, &head::delayJumpGameOver);
     if (AdmobDlg* ads = AdmobDlg::_instance.get().get()) ads->checkLoadVideo();
-    playerDieEffect();
+    FightManager* match = FightManager::_instance->get();
+    // The winner keeps its snake on screen under the winner line; everyone else falls apart.
+    if (FightManager::mode == GameConfig::pveRoyaleMode && FightManager::royaleRank <= 1 && match)
+        match->showWinLabel();
+    else
+        playerDieEffect();
 }
 
 void head::delayJumpGameOver() { SceneMgr::GetInstance().enterScene("gameOver"); }

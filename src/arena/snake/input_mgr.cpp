@@ -154,11 +154,6 @@ float InputMgr::getPredictTime() const {
     return std::clamp(t, 0.0f, fMaxPredictTime);
 }
 
-// The item bag belongs to Royale, whose match is not in the game yet; the buttons do nothing
-// elsewhere.
-void InputMgr::wantUseItem() {}
-void InputMgr::confirmUseItem() {}
-
 void InputMgr::fixedUpdate() {
     if (!compareTag(tags::player)) return;
     FightManager* match = FightManager::_instance.get().get();

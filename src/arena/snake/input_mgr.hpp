@@ -30,8 +30,10 @@ public:
     int iMaxAvarageSize = 30;
     float fLastSendTime = 0;
     float fLastSpeed = 0;
-    float fLastUseItemTime = 0;
     static constexpr float fMinUseItemInterval = 1;
+    // A whole cool-down before the clock's start, so that the first use is never held back, not
+    // even in the first second of the game.
+    float fLastUseItemTime = -fMinUseItemInterval;
 
     void setDirection(glm::vec2 vTargetDirection);
     glm::vec2 getNormalizedDirection();
