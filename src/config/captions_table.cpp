@@ -18,6 +18,10 @@ const std::vector<Translation>& captions() {
         {"Later", "以后再说", "لاحقًا"},
         {"Paused", "已暂停", "متوقف مؤقتًا"},
         {"Resume", "继续", "متابعة"},
+        // The block game
+        {"Level", "关卡", "المستوى"},
+        {"Level failed", "闯关失败", "فشلت المرحلة"},
+        {"Collect", "领取", "استلام"},
     };
     return table;
 }

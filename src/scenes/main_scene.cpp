@@ -93,7 +93,7 @@ void buildField(Scene& s) {
 
 constexpr Color kPill = rgba(0x1d3a2bea);
 constexpr Color kRibbon = rgba(0x17202ecc);
-constexpr glm::vec2 kModeSize{600, 300};
+constexpr glm::vec2 kModeSize{500, 250};
 constexpr glm::vec2 kPillSize{250, 64};
 constexpr float kIconSize = 52;
 
@@ -214,11 +214,14 @@ void buildMenu(Scene& s) {
     menu.RubyNumLabel = &pill(root, "RubyNumLabel", "currency/ruby", {0.5f, 0}, {135, 394});
 
     Button& classic =
-        modeButton(root, "jumpClassicMode", "menu/mode_classic", LocalizedTerms::Endless_Mode(), {0, 0});
+        modeButton(root, "jumpClassicMode", "menu/mode_classic", LocalizedTerms::Endless_Mode(), {0, -65});
     classic.onClick.add(menu, [&menu] { menu.jumpClassicMode(); });
     Button& limit =
-        modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 330});
+        modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 205});
     limit.onClick.add(menu, [&menu] { menu.jumpLimitMode(); });
+    Button& block =
+        modeButton(root, "jumpPveBlockMode", "menu/mode_block", LocalizedTerms::Blocks(), {0, 475});
+    block.onClick.add(menu, [&menu] { menu.jumpPveBlockMode(); });
 
     menu.NewbeeRewardObj = &newbeePanel(root, menu);
     rateButton(root, menu);

@@ -1,5 +1,6 @@
 #include "scenes/scenes.hpp"
 
+#include "scenes/block_scene.hpp"
 #include "scenes/fight_parts.hpp"
 #include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
@@ -15,6 +16,7 @@ void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("main", buildMainScene);
     runtime.registerScene("fight", buildFightScene);
     runtime.registerScene("gameOver", buildGameOverScene);
+    runtime.registerScene("blockScene", buildBlockScene);
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "config/game_config.hpp"
 #include "config/newbee_control.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -101,8 +102,10 @@ void AutoDestroy::update() {
         if (engine::TextMesh* text = thisTextMesh.get()) text->setEnabled(false);
         if (auto* box = getComponent<engine::Collider2D>()) box->setEnabled(false);
         if (auto* burst = gameObject().getComponentInChildren<engine::ParticleSystem>()) {
+            if (auto* sprite = getComponent<engine::SpriteRenderer>()) burst->startColorMax = sprite->tint;
             if (!burst->isPlaying()) burst->play();
         }
+        if (auto* pop = getComponent<engine::AudioSource>()) pop->play();
         engine::destroy(gameObject(), kBurstSeconds);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/physics_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/scene/scene.hpp"
 #include "modes/block/block_clearance.hpp"
@@ -91,6 +92,9 @@ void SnakeMovement::AddBodyPart() {
     } else {
         setPartCollides(part, false);
     }
+    // Each part lies under the ones made before it, so whichever is the head is drawn on top.
+    if (auto* sprite = part.getComponent<engine::SpriteRenderer>())
+        sprite->sortingOrder = -(partsMade_++ % 100000);
     part.setParent(&gameObject());
     BodyParts.emplace_back(part);
     showCount();

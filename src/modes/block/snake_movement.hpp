@@ -77,4 +77,6 @@ private:
     void play(const ClipRef& clip);
     void buildSnake();
     void showCount();
+
+    int partsMade_ = 0;
 };
