@@ -114,7 +114,7 @@ void buildRelive(GameObject& canvas, ModeGameManager& gm) {
 void buildResult(GameObject& canvas, ModeGameManager& gm) {
     GameObject& panel = layer(canvas, "VIDEOREWARD_CG", true);
     gm.VIDEOREWARD_CG = panel.getComponent<PanelGroup>();
-    const glm::vec2 size{640, 720};
+    const glm::vec2 size{640, 640};
     GameObject& c = card(panel, "card", size, "");
 
     // One of three titles: a won level, a lost one, or the end of endless play.
@@ -141,6 +141,7 @@ void buildResult(GameObject& canvas, ModeGameManager& gm) {
     };
     gm.oldLevelText = &levelBadge("oldLevelText", -120, rgb(0x8a96ad));
     gm.newLevelText = &levelBadge("newLevelText", 120, rgb(0x2a9ee8));
+    gm.levelUpObj = &up;
     GameObject& arrow = area(up, "arrow", {0.5f, 0.5f}, {120, 60});
     words(arrow, "text", "\u2192", 54, rgb(0xf5b820), true);
 
@@ -148,7 +149,7 @@ void buildResult(GameObject& canvas, ModeGameManager& gm) {
     gm.commonRubyText = &reward(c, "commonRubyText", "currency/ruby", 125);
 
     // After the video: the reward is three times as large.
-    GameObject& over = area(c, "videoOverObj", {0.5f, 0}, {200, 70}, {0, 350});
+    GameObject& over = area(c, "videoOverObj", {0.5f, 0}, {200, 70}, {0, 380});
     Image& tag = over.addComponent<Image>();
     tag.tint = rgb(0xf5b820);
     tag.cornerRadius = 35;
@@ -157,7 +158,7 @@ void buildResult(GameObject& canvas, ModeGameManager& gm) {
     gm.videoOverObj = &over;
 
     // Before it: the offer of the video.
-    GameObject& offer = area(c, "waitShowObj", {0.5f, 0}, {size.x - 60, 200}, {0, 450});
+    GameObject& offer = area(c, "waitShowObj", {0.5f, 0}, {size.x - 60, 220}, {0, 470});
     GameObject& note = area(offer, "note", {0.5f, 0}, {size.x - 100, 80}, {0, 40});
     Label& noteText = words(note, "text", LocalizedTerms::Watch_the_video_and_get_3_times_gold_coins_reward(),
                             30, theme::kInkSoft);
@@ -170,12 +171,12 @@ void buildResult(GameObject& canvas, ModeGameManager& gm) {
 
     Button& collect = theme::button(c, "clickGetRewardBtn", LocalizedTerms::Get("Collect"),
                                     theme::ButtonKind::Go, theme::kLargeButtonSize);
-    theme::place(collect.gameObject(), {0.5f, 1}, theme::kLargeButtonSize, {0, -100});
+    theme::place(collect.gameObject(), {0.5f, 1}, theme::kLargeButtonSize, {0, -90});
     wired(collect, gm, &ModeGameManager::clickGetRewardBtn);
     gm.getRewardBtnObj = &collect.gameObject();
 
     // Closing without the video takes the plain reward.
-    GameObject& close = theme::badge(c, "red", "door");
+    GameObject& close = theme::badge(c, "red", "close");
     close.setName("closeRewardButton");
     theme::place(close, {1, 0}, {80, 80}, {-36, 36});
     close.getComponent<Image>()->raycastTarget = true;

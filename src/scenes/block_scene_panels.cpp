@@ -202,7 +202,7 @@ void buildMenu(GameObject& canvas, ModeGameManager& gm, const Words& w) {
     gm.BestScoreText = &stat(menu, "BestScoreText", LocalizedTerms::Best_Score(), {160, 440});
 
     wired(iconButton(menu, "clickLevelModeBtn", LocalizedTerms::Get("Level"), theme::ButtonKind::Go,
-                     "block/finish", {0.5f, 0}, {300, 110}, {-160, 610}),
+                     "block/flag", {0.5f, 0}, {300, 110}, {-160, 610}),
           gm, &ModeGameManager::clickLevelModeBtn);
     wired(iconButton(menu, "clickEndlessModeBtn", LocalizedTerms::Endless(), theme::ButtonKind::Calm,
                      "block/crown", {0.5f, 0}, {300, 110}, {160, 610}),

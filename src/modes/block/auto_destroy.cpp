@@ -74,7 +74,9 @@ engine::Routine AutoDestroy::EnableSomeBars() {
     for (std::size_t i = 0; i < children.size(); ++i) {
         engine::GameObject* child = children[i];
         if (!child->compareTag(block_tags::kBar)) continue;
-        if (engine::Random::range(0, kKeptBarOdds) == 1)
+        // A bar on the wall would stop nothing, so none is kept there.
+        const bool onWall = std::abs(child->transform().position().x) >= SnakeMovement::halfWidth() - 0.05f;
+        if (engine::Random::range(0, kKeptBarOdds) == 1 && !onWall)
             ToUnparent[i] = engine::Ref<engine::GameObject>(child);
         else
             ToDestroy[i] = engine::Ref<engine::GameObject>(child);

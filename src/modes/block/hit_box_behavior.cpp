@@ -53,7 +53,6 @@ void HitBoxBehavior::hitBlock(const engine::Collision2D& c, engine::GameObject& 
         burst->play();
     }
     snake.playHitMusic();
-    engine::destroy(gameObject());
 
     // The head goes, and with it every part pressed against the block behind it.
     const glm::vec3 centre = block.transform().position();
@@ -79,6 +78,8 @@ void HitBoxBehavior::hitBlock(const engine::Collision2D& c, engine::GameObject& 
     } else if (count) {
         count->setParent(nullptr);
     }
+    // Only now that the count has left it: destroying an object takes its children along.
+    engine::destroy(gameObject());
 
     GameController::SCORE = GameController::SCORE + static_cast<int>(n);
     if (auto* hit = block.getComponent<AutoDestroy>()) {
@@ -88,7 +89,7 @@ void HitBoxBehavior::hitBlock(const engine::Collision2D& c, engine::GameObject& 
     }
     for (std::size_t i = 0; i < n && !snake.BodyParts.empty(); ++i) {
         if (engine::GameObject* part = snake.BodyParts.front().get())
-            if (part != &gameObject()) engine::destroy(*part);
+            if (!part->destroying()) engine::destroy(*part);
         snake.BodyParts.pop_front();
     }
 }
