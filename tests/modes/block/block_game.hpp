@@ -76,7 +76,7 @@ struct BlockGame : testing_support::OfflineGame {
     }
 
     GameController& gm() { return *GameController::_instance->get(); }
-    SnakeMovement& snake() { return *gm().SM.get(); }
+    SnakeMovement& snake() { return *SnakeMovement::findIn(scene()).get(); }
     BlocksManager& blocks() { return *gm().BM.get(); }
     engine::Scene& scene() { return *engine::Runtime::current().activeScene(); }
     float headY() {
