@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -96,6 +98,70 @@ struct BlockGame : testing_support::OfflineGame {
     void skipInterstitial() {
         if (tappable("closeAdvert")) run("tap closeAdvert");
     }
+    // A player who looks a few units ahead and takes the lane whose next block is cheapest (or,
+    // reckless, dearest), with an eye on food. One frame a call; the finger stays down.
+    void steer(bool careful) {
+        engine::GameObject* h = snake().head();
+        if (!h) return;
+        const glm::vec3 head = h->transform().position();
+        const float lane = 2 * BlocksManager::columnStep();
+        float best = 1e9f, target = head.x;
+        for (int k = -2; k <= 2; ++k) {
+            const float x = lane * static_cast<float>(k);
+            float nearest = 1e9f, life = 0, food = 0;
+            for (const char* tag : {"Box", "SimpleBox"})
+                for (engine::GameObject* o : scene().findWithTag(tag)) {
+                    const glm::vec3 p = o->transform().position();
+                    const auto* block = o->getComponent<AutoDestroy>();
+                    if (!block || block->life <= 0 || std::abs(p.x - x) > lane / 2) continue;
+                    if (p.y + lane / 2 < head.y - 0.2f || p.y - head.y > 5 || p.y >= nearest) continue;
+                    nearest = p.y;
+                    life = static_cast<float>(block->life);
+                }
+            for (engine::GameObject* o : scene().findWithTag("Food")) {
+                const glm::vec3 p = o->transform().position();
+                if (std::abs(p.x - x) < lane / 2 && p.y > head.y &&
+                    p.y - head.y < std::min(nearest - head.y, 4.0f))
+                    food += 1;
+            }
+            float cost = (careful ? life : -life) - food * 2 + std::abs(x - head.x) * 0.1f;
+            // A lane is out of reach while a block stands beside the head on the way to it.
+            for (const char* tag : {"Box", "SimpleBox"})
+                for (engine::GameObject* o : scene().findWithTag(tag)) {
+                    const glm::vec3 p = o->transform().position();
+                    const auto* block = o->getComponent<AutoDestroy>();
+                    if (!block || block->life <= 0 || std::abs(p.y - head.y) > lane * 0.5f + 0.5f) continue;
+                    const float lo = std::min(x, head.x) - lane / 2, hi = std::max(x, head.x) + lane / 2;
+                    if (careful && p.x > lo && p.x < hi && std::abs(p.x - head.x) > 0.3f) cost += 1000;
+                }
+            if (careful && life >= static_cast<float>(snake().BodyParts.size())) cost += 1000;
+            if (cost < best) {
+                best = cost;
+                target = x;
+            }
+        }
+        if (!pointerDown_) {
+            run("press 0.5 0.8");
+            pointerDown_ = true;
+            pointerX_ = 0.5f;
+            return;
+        }
+        const float step = std::clamp(target - head.x, -0.35f, 0.35f) / 5.625f;
+        if (pointerX_ + step < 0.02f || pointerX_ + step > 0.98f) {
+            run("release");
+            pointerDown_ = false;
+            return;
+        }
+        pointerX_ += step;
+        run(fmt::format("move {} 0.8", pointerX_));
+    }
+    void lift() {
+        if (pointerDown_) run("release");
+        pointerDown_ = false;
+    }
+    bool pointerDown_ = false;
+    float pointerX_ = 0.5f;
+
     // Ends the game in play: the snake runs out of parts and the result comes up.
     void endGameNow() {
         gm().SetGameover();
