@@ -43,10 +43,11 @@ constexpr float kLane = 2 * kDesignHalfWidth / 5;
 // a new row is laid well above the top edge and comes into sight from there.
 constexpr float kCameraStartHeight = 0.8f * kViewHalfHeight;
 
-// What makes the course: read against the view above. Rows come 6 to 9 units apart (one every
+// What makes the course: read against the view above. The first row stands just above the first
+// food, which the snake meets on its way to it. Rows come 6 to 9 units apart (one every
 // two to three seconds at the first speed), single blocks every 1.5 to 3.5 s, and food rows
 // every 1.4 s with about one ball in seven lanes.
-constexpr float kDistanceSnakeBarrier = 7.2f;
+constexpr float kDistanceSnakeBarrier = 7.6f;
 constexpr int kMinSpawnDist = 6, kMaxSpawnDist = 10;
 constexpr float kMinSpawnTime = 1.5f, kMaxSpawnTime = 3.5f;
 constexpr int kAppearanceFrequency = 93;

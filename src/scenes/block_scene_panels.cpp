@@ -232,6 +232,17 @@ void buildMenu(GameObject& canvas, ModeGameManager& gm, const Words& w) {
 void buildHud(GameObject& canvas, ModeGameManager& gm) {
     GameObject& hud = layer(canvas, "GAME_CG", false);
     gm.GAME_CG = hud.getComponent<PanelGroup>();
+    // A soft band behind the counters, so that rows coming in under them still read as the course.
+    GameObject& band = createUiObject("band", hud);
+    band.getComponent<RectTransform>()->anchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).size({0, 300}).at({0, 0});
+    Image& shade = band.addComponent<Image>();
+    shade.tint = rgba(0x0d142070);
+    shade.raycastTarget = false;
+    GameObject& fade = createUiObject("fade", band);
+    fade.getComponent<RectTransform>()->anchors({0, 1}, {1, 1}).setPivot({0.5f, 0}).size({0, 36}).at({0, 0});
+    Image& edge = fade.addComponent<Image>();
+    edge.tint = rgba(0x0d142038);
+    edge.raycastTarget = false;
 
     // Level play: this level, the bar of the climb, the next level.
     GameObject& level = area(hud, "levelProcessObj", {0.5f, 0}, {600, 90}, {0, 170});
@@ -270,8 +281,8 @@ void buildHud(GameObject& canvas, ModeGameManager& gm) {
     gm.endlessCrownObj = &crown;
     gm.GameBestScoreText = &bestText;
 
-    GameObject& score = area(hud, "score", {0.5f, 0}, {400, 110}, {0, 280});
-    Label& scoreText = words(score, "ScoreText", "0", 88, theme::kLight, true);
+    GameObject& score = area(hud, "score", {0.5f, 0}, {400, 90}, {0, 258});
+    Label& scoreText = words(score, "ScoreText", "0", 72, theme::kLight, true);
     scoreText.style.outlineWidth = 5;
     gm.ScoreText = &scoreText;
 }

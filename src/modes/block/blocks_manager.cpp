@@ -62,8 +62,10 @@ void BlocksManager::update() {
 float BlocksManager::getCreateItemTargetY() const {
     const SnakeMovement* snake = SM.get();
     const engine::GameObject* head = snake ? snake->head() : nullptr;
-    if (!head) return 0;
-    return distanceSnakeBarrier + 2 * columnStep() + std::trunc(head->transform().position().y);
+    // A snake being built will stand at the start point: what is laid meanwhile is laid ahead of
+    // that, never on it, where it would end the game the moment the snake appears.
+    const float y = head ? std::trunc(head->transform().position().y) : 0;
+    return distanceSnakeBarrier + 2 * columnStep() + y;
 }
 
 engine::GameObject& BlocksManager::place(const engine::GameObject& prefab, glm::vec3 at) {
@@ -108,10 +110,7 @@ void BlocksManager::SpawnBlock() {
 void BlocksManager::SpawnLevelEnd() {
     const engine::GameObject* prefab = levelEndPrefab.get();
     if (!prefab) return;
-    const SnakeMovement* snake = SM.get();
-    const bool parts = snake && snake->head();
-    const glm::vec3 at = parts ? glm::vec3(0, getCreateItemTargetY() + columnStep(), 0) : glm::vec3(0);
-    place(*prefab, at).setActive(true);
+    place(*prefab, {0, getCreateItemTargetY() + columnStep(), 0}).setActive(true);
     notePreviousSnakePos();
 }
 

@@ -46,12 +46,7 @@ void HitBoxBehavior::onCollisionEnter2D(const engine::Collision2D& c) {
 
 void HitBoxBehavior::hitBlock(const engine::Collision2D& c, engine::GameObject& block) {
     SnakeMovement& snake = *SM.get();
-    if (engine::ParticleSystem* burst = snake.SnakeParticle.get()) {
-        burst->stop(true);
-        const glm::vec2 at = c.contactCount > 0 ? c.contact(0).point : glm::vec2(transform().position());
-        burst->transform().setPosition({at, 0});
-        burst->play();
-    }
+    snake.burstAt(glm::vec3(c.contactCount > 0 ? c.contact(0).point : glm::vec2(transform().position()), 0));
     snake.playHitMusic();
 
     // The head goes, and with it every part pressed against the block behind it.
@@ -102,5 +97,6 @@ void HitBoxBehavior::onTriggerEnter2D(engine::Collider2D& other) {
     if (const auto* food = o.getComponent<FoodBehavior>())
         for (int i = 0; i < food->foodAmount; ++i) snake->AddBodyPart();
     snake->playEatFood();
+    snake->burstAt(o.transform().position());
     engine::destroy(o);
 }

@@ -117,6 +117,7 @@ void SnakeMovement::removeFirstBodypart() {
 
 void SnakeMovement::levelGameOver() {
     play(levelWinAC);
+    if (engine::GameObject* h = head()) burstAt(h->transform().position());
     if (GameController* gc = GC.get()) gc->addLevel();
     if (engine::GameObject* count = PartsAmountTextMesh.get()) count->setParent(nullptr);
     if (GameController* gc = GC.get()) gc->SetGameover();
@@ -135,7 +136,8 @@ void SnakeMovement::update() {
         GameController* gc = GC.get();
         if (BodyParts.size() == 1) {
             if (gc) gc->checkAddLenByVideo();
-        } else if (BodyParts.empty()) {
+        } else if (BodyParts.empty() && !isInvoking("SpawnBodyParts")) {
+            // A snake still being built has not been lost.
             play(dieAC);
             if (gc) gc->SetGameover();
         }
@@ -246,6 +248,14 @@ void SnakeMovement::layParts() {
 void SnakeMovement::play(const ClipRef& clip) {
     if (engine::AudioSource* source = snakeAudioSource.get())
         if (clip.get()) source->playOneShot(clip);
+}
+
+void SnakeMovement::burstAt(glm::vec3 at) {
+    engine::ParticleSystem* burst = SnakeParticle.get();
+    if (!burst) return;
+    burst->stop(true);
+    burst->transform().setPosition({at.x, at.y, 0});
+    burst->play();
 }
 
 void SnakeMovement::playHitMusic() { play(eatObstacleAC); }

@@ -60,6 +60,8 @@ public:
     bool getRayHitPos(glm::vec2 from, glm::vec2 dir) const;
     void playHitMusic();
     void playEatFood();
+    // The snake's burst, played afresh at a point of the play plane.
+    void burstAt(glm::vec3 at);
 
     engine::GameObject* head() const;
     // The snake of a scene: the object tagged as the snake's manager.

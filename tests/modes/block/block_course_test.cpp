@@ -106,4 +106,20 @@ TEST_F(BlockCourse, TheLevelEndIsTheLastThingLaidAndTheGameOverClearsTheCourse) 
     EXPECT_EQ(gm().getProcessValue(), 0);
 }
 
+TEST_F(BlockCourse, AGameStartedWhileTheSnakeIsBeingBuiltIsNotLost) {
+    ASSERT_TRUE(must("tap clickEndlessModeBtn"));
+    gm().SetGameover();
+    wait(0.15f);
+    // The result closed and the next game started before the new snake stands.
+    gm().closeRewardDlg();
+    gm().clickEndlessModeBtn();
+    ASSERT_TRUE(snake().BodyParts.empty());
+    EXPECT_EQ(G::gameState, G::GameState::GAME);
+    run("wait 0.02");
+    EXPECT_EQ(G::gameState, G::GameState::GAME);
+    wait(0.5f);
+    EXPECT_EQ(G::gameState, G::GameState::GAME);
+    EXPECT_EQ(snake().BodyParts.size(), 12u);
+}
+
 }  // namespace

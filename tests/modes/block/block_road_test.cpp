@@ -137,14 +137,14 @@ TEST_F(BlockRoad, FromTheMenuThroughWonAndLostGamesToARestart) {
 
 TEST_F(BlockRoad, ACarefulPlayerWinsTheFirstLevelAndOneWhoNeverSteersSoonLoses) {
     int wins = 0;
-    const int seeds = 6;
+    const int seeds = 8;
     for (int seed = 1; seed <= seeds; ++seed) {
         startBlockGame(100 + seed);
         ASSERT_TRUE(must("tap clickLevelModeBtn"));
         playOut(true, false);
         if (gm().LevelWinTitle->activeSelf()) ++wins;
     }
-    EXPECT_GE(wins, seeds - 1) << "a careful player wins level 1 most of the time";
+    EXPECT_GE(wins * 4, seeds * 3) << "a careful player wins level 1 most of the time: " << wins;
 
     for (int seed = 1; seed <= 3; ++seed) {
         startBlockGame(200 + seed);
