@@ -3,6 +3,7 @@
 #include "block_game.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/ui/panel_group.hpp"
 
 #include <cstdlib>
@@ -12,7 +13,13 @@ namespace {
 using blocktest::BlockGame;
 
 struct BlockScreens : BlockGame {
+    // The language is the phone's, outside any one game: the tests after these keep theirs.
+    std::string before = engine::Device::language();
     void SetUp() override {}
+    void TearDown() override {
+        BlockGame::TearDown();
+        engine::Device::setLanguage(before);
+    }
     std::string language;
     void start(const std::string& lang) {
         language = lang;
