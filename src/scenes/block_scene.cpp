@@ -159,8 +159,8 @@ GameObject& blockTemplate(Scene& s) {
     block.addComponent<AutoDestroy>();
     GameObject& life = s.create("life", &block);
     worldText(life, 0.5f, kBlockTextOrder);
-    GameObject& pieces = s.create("burst", &block);
-    burst(pieces, 22, rgb(0xffffff), rgb(0xffe08a));
+    GameObject& shards = s.create("burst", &block);
+    burst(shards, 22, rgb(0xffffff), rgb(0xffe08a));
     // Bars hang below the block on its two sides, so a lane is chosen before the row is reached.
     for (const char* side : {"BarLeft", "BarRight"}) {
         GameObject& bar = s.create(side, &block);

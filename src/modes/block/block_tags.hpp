@@ -1,4 +1,4 @@
-// The tags and names by which the block game's pieces find each other.
+// The tags and names by which the block game's objects find each other.
 #pragma once
 
 namespace block_tags {

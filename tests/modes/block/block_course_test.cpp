@@ -4,6 +4,7 @@
 
 #include "modes/block/block_tags.hpp"
 
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -104,6 +105,22 @@ TEST_F(BlockCourse, TheLevelEndIsTheLastThingLaidAndTheGameOverClearsTheCourse) 
     wait(0.5f);
     EXPECT_EQ(snake().BodyParts.size(), 12u) << "a fresh snake stands at the start";
     EXPECT_EQ(gm().getProcessValue(), 0);
+}
+
+TEST_F(BlockCourse, AboutOneBarInSixIsKeptAndNoneOnTheWall) {
+    ASSERT_TRUE(must("tap clickEndlessModeBtn"));
+    G::bPause = true;
+    for (int i = 0; i < 30; ++i) blocks().SpawnBarrier();
+    run("wait 0.1");
+    int kept = 0;
+    for (engine::GameObject* bar : scene().findWithTag(block_tags::kBar)) {
+        ASSERT_EQ(bar->parent(), nullptr) << "the others went with the routine";
+        EXPECT_LT(std::abs(bar->transform().position().x), SnakeMovement::halfWidth() - 0.05f);
+        ++kept;
+    }
+    // 150 blocks with two bars each, 240 of them off the walls: about 40 kept.
+    EXPECT_GT(kept, 20);
+    EXPECT_LT(kept, 65);
 }
 
 TEST_F(BlockCourse, AGameStartedWhileTheSnakeIsBeingBuiltIsNotLost) {
