@@ -58,6 +58,8 @@ TEST_F(ModeFrame, AGameEndsOnceAndPaysOnceWhateverIsPressed) {
     gm().addLevel();
     gm().SetGameover();
     gm().addLevel();
+    gm().clickEndlessModeBtn();
+    EXPECT_EQ(G::gameState, G::GameState::GAMEOVER) << "no new game while this one is ending";
     endGameNow();
     gm().SetGameover();
     gm().addLevel();

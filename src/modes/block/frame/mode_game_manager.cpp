@@ -117,20 +117,26 @@ void ModeGameManager::SetMenu() {
     setText(BestScoreText, std::to_string(s_.BESTSCORE.get()));
 }
 
+bool ModeGameManager::canStart() const {
+    // A game in play, or one still ending, is not started again; nor one under the result or a gift.
+    if (phase() == Phase::Game || isInvoking("DoSetGameover")) return false;
+    return !shown(VIDEOREWARD_CG) && !shown(MENU_FREE_RUBE3_CG) && !shown(MENU_RUBY_LIBAO_CG);
+}
+
 void ModeGameManager::clickLevelModeBtn() {
-    if (phase() != Phase::Menu) return;
+    if (!canStart()) return;
     setPlay(Play::Level);
     SetGame();
 }
 
 void ModeGameManager::clickEndlessModeBtn() {
-    if (phase() != Phase::Menu) return;
+    if (!canStart()) return;
     setPlay(Play::Endless);
     SetGame();
 }
 
 void ModeGameManager::SetGame() {
-    if (shown(VIDEOREWARD_CG) || shown(MENU_FREE_RUBE3_CG) || shown(MENU_RUBY_LIBAO_CG)) return;
+    if (!canStart()) return;
     onGameStart();
     setPhase(Phase::Game);
     EnableCG(GAME_CG);

@@ -111,6 +111,8 @@ public:
 
     // States.
     virtual void SetMenu();
+    // A start button may start a game now.
+    bool canStart() const;
     void clickLevelModeBtn();
     void clickEndlessModeBtn();
     virtual void SetGame();
