@@ -12,6 +12,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/physics_world_2d.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/runtime.hpp"
@@ -98,6 +99,7 @@ bool App::start(const Options& options, std::string* error) {
 
     runtime_ = std::make_unique<engine::Runtime>();
     physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
+    physics2d_ = std::make_unique<engine::PhysicsWorld2D>(*runtime_);
     storage_->attach(*runtime_);
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
     ui_->setMeasurer(&screen_->painter());
@@ -156,6 +158,7 @@ App::~App() {
     GoogleFirebase::plugIn(nullptr);
     adverts_.reset();
     analytics_.reset();
+    physics2d_.reset();
     physics_.reset();
     runtime_.reset();
     audio_.reset();

@@ -11,6 +11,7 @@
 namespace engine {
 class Audio;
 class PhysicsWorld;
+class PhysicsWorld2D;
 class Runtime;
 class Screen;
 class Storage;
@@ -69,6 +70,8 @@ private:
     std::unique_ptr<engine::Runtime> runtime_;
     // The contacts of every scene; it goes before the runtime it works in.
     std::unique_ptr<engine::PhysicsWorld> physics_;
+    // The flat contacts and queries of the portrait games.
+    std::unique_ptr<engine::PhysicsWorld2D> physics2d_;
     std::unique_ptr<engine::Screen> screen_;
     std::unique_ptr<engine::UiSystem> ui_;
     // The stand-ins of the phone's advert and analytics SDKs, plugged into the shell's services.

@@ -39,6 +39,10 @@ const std::vector<Translation>& captions() {
         {"Input is too short, please input again....", "输入太短，请重新输入....", "الاسم قصير جدًا، أدخله مرة أخرى...."},
         {"Input is too long, please input again....", "输入太长，请重新输入....", "الاسم طويل جدًا، أدخله مرة أخرى...."},
         {"Rename successful", "改名成功", "تم تغيير الاسم"},
+        // The block game
+        {"Level", "关卡", "المستوى"},
+        {"Level failed", "闯关失败", "فشلت المرحلة"},
+        {"Collect", "领取", "استلام"},
     };
     return table;
 }

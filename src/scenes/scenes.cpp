@@ -1,5 +1,6 @@
 #include "scenes/scenes.hpp"
 
+#include "scenes/block_scene.hpp"
 #include "scenes/fight_parts.hpp"
 #include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
@@ -22,6 +23,7 @@ void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("name", buildNameScene);
     runtime.registerScene("comment", buildCommentScene);
     runtime.registerScene("help", buildHelpScene);
+    runtime.registerScene("blockScene", buildBlockScene);
 }
 
 }  // namespace scenes
