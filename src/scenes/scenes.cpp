@@ -3,6 +3,7 @@
 #include "scenes/fight_parts.hpp"
 #include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
+#include "scenes/merge_scene.hpp"
 
 #include "arena/scene_mgr.hpp"
 #include "engine/scene/runtime.hpp"
@@ -15,6 +16,7 @@ void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("main", buildMainScene);
     runtime.registerScene("fight", buildFightScene);
     runtime.registerScene("gameOver", buildGameOverScene);
+    runtime.registerScene("mergeScene", buildMergeScene);
 }
 
 }  // namespace scenes
