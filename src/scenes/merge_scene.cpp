@@ -162,8 +162,8 @@ void buildField(Scene& s, HomeController& home) {
     // The places and what stands on them.
     GameObject& placeT = s.createTemplate("parkingPlace");
     placeT.addComponent<ParkingPlace>();
-    GameObject& pad = s.createTemplate("pad", &placeT);
-    sprite(pad, "merge/place", {1.05f, 1.05f}, 0);
+    // The pad is drawn by the place itself: whatever is a child of a place stands on it.
+    sprite(placeT, "merge/place", {1.05f, 1.05f}, 0);
     GameObject& grid = s.create("parking");
     grid.transform().setPosition(kGridCentre);
     auto& parking = grid.addComponent<ParkingManager>();

@@ -64,6 +64,7 @@ GameObject& pill(GameObject& parent, std::string name, glm::vec2 anchor, glm::ve
 // An arrow over the field pointing along `down`, in the world so it stays over what it shows.
 GameObject& arrow(Scene& s, std::string name, glm::vec3 at, float turn) {
     GameObject& a = s.create(std::move(name));
+    a.setLayer("Guide");
     a.transform().setPosition(at);
     a.transform().rotate({0, 0, 1}, turn);
     a.addComponent<Bob>();

@@ -41,6 +41,7 @@ void FlyPlane::FlyARound() {
     Plane1* p = plane.get();
     if (!p) return;
     getStart = true;
+    ++lapsStarted;
     const float f = Utils::IsSpeedX2() ? 2.0f : 1.0f;
     engine::tween::moveAlong(gameObject(), kRoadName, p->speed * f)
         .face(engine::Facing::Up)

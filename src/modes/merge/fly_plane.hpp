@@ -20,6 +20,8 @@ public:
     // The lap under way has not paid yet.
     bool getStart = false;
     bool returning = false;
+    // Laps begun, the one under way included.
+    int lapsStarted = 0;
 
     void start() override;
     void update() override;
