@@ -219,7 +219,8 @@ void buildMenu(Scene& s) {
     Button& limit =
         modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 330});
     limit.onClick.add(menu, [&menu] { menu.jumpLimitMode(); });
-    Button& merge = modeButton(root, "jumpMergeModeButton", "menu/mode_merge", LocalizedTerms::Get("Merge Planes"), {0, 548});
+    Button& merge = modeButton(root, "jumpMergeModeButton", "menu/mode_merge",
+                               LocalizedTerms::Get("Merge Planes"), {0, 548});
     merge.gameObject().getComponent<RectTransform>()->size({kModeSize.x, kModeSize.y / 2});
     merge.onClick.add(menu, [&menu] { menu.jumpMergeModeButton(); });
 

@@ -69,13 +69,16 @@ std::vector<glm::vec3> roadPoints() {
     std::vector<glm::vec3> pts;
     const float r = kRoadCorner;
     const glm::vec2 inner = kRoadHalf - glm::vec2(r);
-    const glm::vec2 corners[4] = {{inner.x, -inner.y}, {inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}};
+    const glm::vec2 corners[4] = {
+        {inner.x, -inner.y}, {inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}};
     const float starts[4] = {-90, 0, 90, 180};
     pts.push_back({kRoadCentre.x, kRoadCentre.y - kRoadHalf.y, 0});
     for (int c = 0; c < 4; ++c)
         for (int k = 0; k <= kCornerSteps; ++k) {
-            const float a = (starts[c] + 90.0f * static_cast<float>(k) / kCornerSteps) * std::numbers::pi_v<float> / 180;
-            pts.push_back({kRoadCentre.x + corners[c].x + r * std::cos(a), kRoadCentre.y + corners[c].y + r * std::sin(a), 0});
+            const float a =
+                (starts[c] + 90.0f * static_cast<float>(k) / kCornerSteps) * std::numbers::pi_v<float> / 180;
+            pts.push_back({kRoadCentre.x + corners[c].x + r * std::cos(a),
+                           kRoadCentre.y + corners[c].y + r * std::sin(a), 0});
         }
     return pts;
 }
@@ -116,8 +119,11 @@ GameObject& boxTemplate(Scene& s) {
     box.box2 = "merge/box2";
     GameObject& look = s.createTemplate("look", &t);
     sprite(look, "merge/box1", {0.85f, 0.85f}, 3);
-    look.addComponent<Animator>(
-        AnimatorBuilder().state("Idle").state("open", shake(0.1f, 0.5f)).trigger("open", "Idle", "open").after("open", "Idle"));
+    look.addComponent<Animator>(AnimatorBuilder()
+                                    .state("Idle")
+                                    .state("open", shake(0.1f, 0.5f))
+                                    .trigger("open", "Idle", "open")
+                                    .after("open", "Idle"));
     return t;
 }
 
@@ -203,7 +209,10 @@ void buildField(Scene& s, HomeController& home) {
     goal.transform().setPosition(kGoalAt);
     goal.addComponent<FinishGoal>().halfWidth = 0.5f;
     auto& goalSprite = sprite(goal, "merge/goal_1", {1.0f, 0.625f}, 25);
-    goal.addComponent<Animator>(AnimatorBuilder().state("Idle").state("ReachToGoal", pulse(1.12f, 0.3f)).after("ReachToGoal", "Idle"));
+    goal.addComponent<Animator>(AnimatorBuilder()
+                                    .state("Idle")
+                                    .state("ReachToGoal", pulse(1.12f, 0.3f))
+                                    .after("ReachToGoal", "Idle"));
     for (int a = 1; a <= kAirlineLevels; ++a) slots.goalSprites.push_back("merge/goal_" + std::to_string(a));
     slots.goal = &goalSprite;
 

@@ -96,7 +96,11 @@ void topBar(GameObject& canvas, HomeController& home) {
     barBack.cornerRadius = kBarSize.y / 2;
     barBack.raycastTarget = false;
     GameObject& fill = createUiObject("levelProgress", bar);
-    fill.getComponent<RectTransform>()->anchor({0, 0.5f}).setPivot({0, 0.5f}).size({0, kBarSize.y - 8}).at({4, 0});
+    fill.getComponent<RectTransform>()
+        ->anchor({0, 0.5f})
+        .setPivot({0, 0.5f})
+        .size({0, kBarSize.y - 8})
+        .at({4, 0});
     Image& fillLook = fill.addComponent<Image>();
     fillLook.tint = kBarFill;
     fillLook.cornerRadius = (kBarSize.y - 8) / 2;
@@ -113,11 +117,11 @@ void topBar(GameObject& canvas, HomeController& home) {
 }
 
 void footBar(GameObject& canvas, HomeController& home) {
-    Button& shop = iconButton(canvas, "ShowShopDialog", "merge/icon_shop", LocalizedTerms::Shop(), {0, 1},
-                              {70, kFootY});
+    Button& shop =
+        iconButton(canvas, "ShowShopDialog", "merge/icon_shop", LocalizedTerms::Shop(), {0, 1}, {70, kFootY});
     shop.onClick.add(home, [&home] { home.ShowShopDialog(); });
-    Button& exchange = iconButton(canvas, "ShowExchangeDialog", "merge/icon_exchange", LocalizedTerms::EXCHANGE(),
-                                  {0, 1}, {192, kFootY});
+    Button& exchange = iconButton(canvas, "ShowExchangeDialog", "merge/icon_exchange",
+                                  LocalizedTerms::EXCHANGE(), {0, 1}, {192, kFootY});
     exchange.onClick.add(home, [&home] { home.ShowExchangeDialog(); });
 
     // The buy button: the first plane and its price with a coin beside it.
@@ -144,7 +148,8 @@ void footBar(GameObject& canvas, HomeController& home) {
     speed.onClick.add(home, [&home] { home.ShowSpeedX2Dialog(); });
     auto& speedButton = speed.gameObject().addComponent<SpeedButton>();
     speedButton.speedIcon = speed.gameObject().find("icon");
-    Label& left = label(speed.gameObject(), "speedTimeTxt", "", {0.5f, 0.5f}, {0, -4}, {100, 44}, 28, theme::kLight);
+    Label& left =
+        label(speed.gameObject(), "speedTimeTxt", "", {0.5f, 0.5f}, {0, -4}, {100, 44}, 28, theme::kLight);
     left.style.outline = theme::kBlueRim;
     left.style.outlineWidth = 3;
     speedButton.speedTimeTxt = &left;
@@ -177,16 +182,18 @@ Image& picture(GameObject& parent, std::string name, std::string sprite, glm::ve
     return i;
 }
 
-Button& iconButton(GameObject& parent, std::string name, std::string icon, std::string caption, glm::vec2 anchor,
-                   glm::vec2 offset, float size) {
+Button& iconButton(GameObject& parent, std::string name, std::string icon, std::string caption,
+                   glm::vec2 anchor, glm::vec2 offset, float size) {
     GameObject& o = createUiObject(std::move(name), parent);
     theme::place(o, anchor, {size, size}, offset);
     o.addComponent<Image>("ui/badge_blue");
     Button& b = o.addComponent<Button>();
     o.addComponent<MyButton>();
-    picture(o, "icon", std::move(icon), {0.5f, 0.5f}, {0, caption.empty() ? 0.0f : -8.0f}, glm::vec2(size * 0.56f));
+    picture(o, "icon", std::move(icon), {0.5f, 0.5f}, {0, caption.empty() ? 0.0f : -8.0f},
+            glm::vec2(size * 0.56f));
     if (!caption.empty()) {
-        Label& word = label(o, "caption", std::move(caption), {0.5f, 1}, {0, -4}, {size + 24, 32}, 24, theme::kLight);
+        Label& word =
+            label(o, "caption", std::move(caption), {0.5f, 1}, {0, -4}, {size + 24, 32}, 24, theme::kLight);
         word.style.outline = theme::kDarkRim;
         word.style.outlineWidth = 3;
     }

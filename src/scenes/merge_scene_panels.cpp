@@ -85,7 +85,8 @@ void closeMark(GameObject& card, std::string name, HomeController& home, F fn) {
 
 Label& body(GameObject& parent, std::string name, std::string text, glm::vec2 offset, glm::vec2 size,
             float fontSize = 30) {
-    Label& l = label(parent, std::move(name), std::move(text), {0.5f, 0}, offset, size, fontSize, theme::kInkSoft, false);
+    Label& l = label(parent, std::move(name), std::move(text), {0.5f, 0}, offset, size, fontSize,
+                     theme::kInkSoft, false);
     l.style.wrap = true;
     return l;
 }
@@ -140,14 +141,18 @@ void buildShop(GameObject& canvas, HomeController& home) {
         item.coinSprite = "currency/coin";
         item.rubySprite = "currency/ruby";
         item.plane = &picture(cell, "plane", item.inactivePlane, {0.5f, 0}, {0, 66}, {112, 112});
-        Label& lv = label(cell, "level", std::to_string(i + 1), {0, 0}, {30, 26}, {44, 36}, 26, theme::kInkSoft);
+        Label& lv =
+            label(cell, "level", std::to_string(i + 1), {0, 0}, {30, 26}, {44, 36}, 26, theme::kInkSoft);
         lv.style.align = HAlign::Left;
-        Button& buy = theme::button(cell, "BuyPlaneClick" + std::to_string(i), "", theme::ButtonKind::Go, {176, 64});
+        Button& buy =
+            theme::button(cell, "BuyPlaneClick" + std::to_string(i), "", theme::ButtonKind::Go, {176, 64});
         theme::place(buy.gameObject(), {0.5f, 1}, {176, 64}, {0, -38});
         buy.onClick.add(shop, [&shop, i] { shop.BuyPlaneClick(i); });
         item.buyBtn = &buy;
-        item.currency = &picture(buy.gameObject(), "currency", "currency/coin", {0, 0.5f}, {30, -3}, {36, 36});
-        Label& price = label(buy.gameObject(), "price", "", {0.5f, 0.5f}, {18, -3}, {116, 44}, 28, theme::kLight);
+        item.currency =
+            &picture(buy.gameObject(), "currency", "currency/coin", {0, 0.5f}, {30, -3}, {36, 36});
+        Label& price =
+            label(buy.gameObject(), "price", "", {0.5f, 0.5f}, {18, -3}, {116, 44}, 28, theme::kLight);
         price.style.outline = theme::kGreenRim;
         price.style.outlineWidth = 3;
         item.price = &price;
@@ -168,19 +173,23 @@ void buildShop(GameObject& canvas, HomeController& home) {
         AirlineItem& item = row.addComponent<AirlineItem>();
         item.buttonSprites = {"ui/button_blue", "ui/button_green", "ui/button_red"};
         picture(row, "goal", "merge/goal_" + std::to_string(level), {0, 0.5f}, {80, 0}, {120, 76});
-        Label& name = label(row, "name", fmt::format("{} {}", LocalizedTerms::Get("Airline"), level), {0, 0.5f},
-                            {240, -22}, {200, 44}, 30, theme::kInk);
+        Label& name = label(row, "name", fmt::format("{} {}", LocalizedTerms::Get("Airline"), level),
+                            {0, 0.5f}, {240, -22}, {200, 44}, 30, theme::kInk);
         name.style.align = HAlign::Left;
-        Label& factor = label(row, "factor",
-                              fmt::format("x{:.1f} {}", Const::AIRLINE_INCREASE_PERCENT[level - 1], LocalizedTerms::Earning()),
-                              {0, 0.5f}, {240, 22}, {200, 40}, 26, kGold);
+        Label& factor = label(
+            row, "factor",
+            fmt::format("x{:.1f} {}", Const::AIRLINE_INCREASE_PERCENT[level - 1], LocalizedTerms::Earning()),
+            {0, 0.5f}, {240, 22}, {200, 40}, 26, kGold);
         factor.style.align = HAlign::Left;
-        Button& buy = theme::button(row, "BuyAirline" + std::to_string(level), "", theme::ButtonKind::Go, {200, 76});
+        Button& buy =
+            theme::button(row, "BuyAirline" + std::to_string(level), "", theme::ButtonKind::Go, {200, 76});
         theme::place(buy.gameObject(), {1, 0.5f}, {200, 76}, {-116, 0});
         buy.onClick.add(shop, [&shop, level] { shop.BuyAirline(level); });
         item.buyBtn = &buy;
-        item.currency = &picture(buy.gameObject(), "currency", "currency/speed", {0, 0.5f}, {32, -3}, {38, 38});
-        Label& price = label(buy.gameObject(), "price", "", {0.5f, 0.5f}, {16, -3}, {140, 48}, 28, theme::kLight);
+        item.currency =
+            &picture(buy.gameObject(), "currency", "currency/speed", {0, 0.5f}, {32, -3}, {38, 38});
+        Label& price =
+            label(buy.gameObject(), "price", "", {0.5f, 0.5f}, {16, -3}, {140, 48}, 28, theme::kLight);
         price.style.outline = theme::kDarkRim;
         price.style.outlineWidth = 3;
         item.price = &price;
@@ -201,7 +210,8 @@ void buildExchange(GameObject& canvas, HomeController& home) {
     theme::place(rateRow, {0.5f, 0}, {520, 60}, {0, 150});
     picture(rateRow, "speed", "currency/speed", {0.5f, 0.5f}, {-190, 0}, {50, 50});
     label(rateRow, "one", "1  =", {0.5f, 0.5f}, {-110, 0}, {100, 50}, 34, theme::kInk);
-    dialog.conversionRateTxt = &label(rateRow, "conversionRateTxt", "10000", {0.5f, 0.5f}, {40, 0}, {180, 50}, 34, kGold);
+    dialog.conversionRateTxt =
+        &label(rateRow, "conversionRateTxt", "10000", {0.5f, 0.5f}, {40, 0}, {180, 50}, 34, kGold);
     picture(rateRow, "coin", "currency/coin", {0.5f, 0.5f}, {170, 0}, {50, 50});
 
     GameObject& field = createUiObject("input", c.card);
@@ -234,7 +244,8 @@ void buildSpeedX2(GameObject& canvas, HomeController& home) {
     home.speedX2Dialog = &dialog;
     closeMark(c.card, "CloseDialog", home, [&home] { home.CloseDialog(); });
     picture(c.card, "icon", "currency/speed", {0.5f, 0}, {0, 170}, {110, 110});
-    body(c.card, "about", LocalizedTerms::Get("Every plane flies twice as fast for two minutes."), {0, 270}, {500, 80});
+    body(c.card, "about", LocalizedTerms::Get("Every plane flies twice as fast for two minutes."), {0, 270},
+         {500, 80});
     dialog.timer = &label(c.card, "timer", "00:00", {0.5f, 0}, {0, 340}, {300, 56}, 44, kSpeed);
 
     GameObject& bar = createUiObject("bar", c.card);
@@ -276,7 +287,8 @@ void buildCareer(GameObject& canvas, HomeController& home) {
     for (int i = 0; i < kPlaneLevels; ++i) stats.planeSprites.push_back(planeSprite(i));
     stats.unlockedPlane = &picture(page, "unlockedPlane", planeSprite(0), {0.5f, 0}, {0, 100}, {170, 170});
     stats.levelTxt = &label(page, "levelTxt", "", {0.5f, 0}, {0, 210}, {400, 50}, 36, theme::kInk);
-    const auto row = [&](std::string name, const std::string& caption, const std::string& icon, float y) -> Label& {
+    const auto row = [&](std::string name, const std::string& caption, const std::string& icon,
+                         float y) -> Label& {
         GameObject& r = createUiObject(name + "Row", page);
         theme::place(r, {0.5f, 0}, {500, 110}, {0, y});
         Image& back = r.addComponent<Image>();
@@ -284,13 +296,15 @@ void buildCareer(GameObject& canvas, HomeController& home) {
         back.cornerRadius = 22;
         back.raycastTarget = false;
         picture(r, "icon", icon, {0, 0.5f}, {50, 0}, {56, 56});
-        Label& word = label(r, "caption", caption, {0, 0.5f}, {250, -22}, {300, 40}, 26, theme::kInkSoft, false);
+        Label& word =
+            label(r, "caption", caption, {0, 0.5f}, {250, -22}, {300, 40}, 26, theme::kInkSoft, false);
         word.style.align = HAlign::Left;
         Label& value = label(r, std::move(name), "0", {0, 0.5f}, {250, 18}, {300, 50}, 38, kGold);
         value.style.align = HAlign::Left;
         return value;
     };
-    stats.earningPerSecondTxt = &row("earningPerSecondTxt", LocalizedTerms::Per_second(), "currency/coin", 320);
+    stats.earningPerSecondTxt =
+        &row("earningPerSecondTxt", LocalizedTerms::Per_second(), "currency/coin", 320);
     stats.totalEarningTxt = &row("totalEarningTxt", LocalizedTerms::Get("Total earned"), "merge/star", 445);
 }
 
@@ -350,12 +364,13 @@ void buildOffline(GameObject& canvas, HomeController& home) {
     Card c = layer(canvas, "offEarning", LocalizedTerms::OFFLINE_EARNING(), {600, 520});
     auto& panel = c.layer.addComponent<OfflineEarning>();
     home.offEarning = &panel;
-    body(c.card, "about", LocalizedTerms::Get("Your planes kept flying while you were away."), {0, 150}, {500, 80});
+    body(c.card, "about", LocalizedTerms::Get("Your planes kept flying while you were away."), {0, 150},
+         {500, 80});
     picture(c.card, "coin", "currency/coin", {0.5f, 0}, {-120, 260}, {80, 80});
     Label& value = label(c.card, "valueTxt", "0", {0.5f, 0}, {50, 260}, {260, 70}, 52, kGold);
     panel.valueTxt = &value.gameObject().addComponent<TrimNumberText>();
-    cardButton(c.card, "OfflineClaimClick", LocalizedTerms::Get("Claim"), theme::ButtonKind::Go, {0, -80}, home,
-               [&panel] { panel.ClaimClick(); });
+    cardButton(c.card, "OfflineClaimClick", LocalizedTerms::Get("Claim"), theme::ButtonKind::Go, {0, -80},
+               home, [&panel] { panel.ClaimClick(); });
 }
 
 }  // namespace

@@ -42,11 +42,12 @@ void buildPanels(engine::Scene& scene, HomeController& home);
 
 // Small builders of the merge scene's canvases.
 engine::Label& label(engine::GameObject& parent, std::string name, std::string text, glm::vec2 anchor,
-                     glm::vec2 offset, glm::vec2 size, float fontSize, engine::Color colour, bool bold = true);
+                     glm::vec2 offset, glm::vec2 size, float fontSize, engine::Color colour,
+                     bool bold = true);
 engine::Image& picture(engine::GameObject& parent, std::string name, std::string sprite, glm::vec2 anchor,
                        glm::vec2 offset, glm::vec2 size);
 // A round picture button named after its operation, with a small caption under it.
-engine::Button& iconButton(engine::GameObject& parent, std::string name, std::string icon, std::string caption,
-                           glm::vec2 anchor, glm::vec2 offset, float size = 112);
+engine::Button& iconButton(engine::GameObject& parent, std::string name, std::string icon,
+                           std::string caption, glm::vec2 anchor, glm::vec2 offset, float size = 112);
 
 }  // namespace scenes::merge

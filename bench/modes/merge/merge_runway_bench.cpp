@@ -36,7 +36,8 @@ std::size_t liveObjects(engine::Runtime& rt) {
 
 void BM_MergeHourFullRunway(benchmark::State& state) {
     engine::Log::setEcho(false);
-    const auto dir = std::filesystem::temp_directory_path() / ("bl-merge-bench-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bl-merge-bench-" + std::to_string(::getpid()));
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(dir);
@@ -64,7 +65,9 @@ void BM_MergeHourFullRunway(benchmark::State& state) {
         for (int f = 0; f < static_cast<int>(kSeconds) * kFramesPerSecond; ++f) {
             const auto t0 = std::chrono::steady_clock::now();
             rt->frame();
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            worst = std::max(
+                worst,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -18,7 +18,8 @@ using Quintale::Utils;
 
 void StatsInfo::UpdateInfo() {
     const int index = Utils::GetUnlockedPlane() - 1;
-    if (engine::Image* i = unlockedPlane.get(); i && index >= 0 && index < static_cast<int>(planeSprites.size()))
+    if (engine::Image* i = unlockedPlane.get();
+        i && index >= 0 && index < static_cast<int>(planeSprites.size()))
         i->setSprite(planeSprites[index]);
     if (engine::Label* t = levelTxt.get())
         t->setText(LocalizedTerms::Get("Level") + " " + std::to_string(Utils::GetPlayerLevel()));
@@ -32,7 +33,8 @@ void StatsInfo::showRate() {
     if (HomeController* home = HomeController::instance->get())
         if (RunSlotManager* runway = home->slotManager.get()) raw = runway->EarningPerSec();
     if (engine::Label* t = earningPerSecondTxt.get())
-        t->setText(std::to_string(merge_rules::shownRate(raw, Utils::GetUnlockedAirline(), Utils::IsSpeedX2())));
+        t->setText(
+            std::to_string(merge_rules::shownRate(raw, Utils::GetUnlockedAirline(), Utils::IsSpeedX2())));
 }
 
 void StatsInfo::fixedUpdate() {

@@ -16,15 +16,26 @@ struct Const {
     static constexpr int MAX_AIRLINE = static_cast<int>(AIRLINE_INCREASE_PERCENT.size());
 
     // Indexed by the new level - 2.
-    static constexpr std::array<BonusType, 20> LEVEL_BONUS{
-        BonusType::Park_Airline,      BonusType::Coin,         BonusType::Park_Airline,
-        BonusType::Ruby,              BonusType::Coin,         BonusType::Park_Airline_Ruby,
-        BonusType::Coin,              BonusType::Ruby,         BonusType::Park_Airline,
-        BonusType::Coin,              BonusType::Coin,         BonusType::Ruby,
-        BonusType::Park_Airline_Ruby, BonusType::Coin,         BonusType::Coin,
-        BonusType::Park_Airline,      BonusType::Coin,         BonusType::Park_Airline_Ruby,
-        BonusType::Coin,              BonusType::Park_Airline_Ruby};
-    static constexpr std::array<int, 20> LEVEL_BONUS_VALUE{1,     1000, 1,     3,     2000, 5,  5000,
-                                                           5,     1,    8000,  12000, 8,    10, 20000,
-                                                           30000, 1,    50000, 20,    80000, 30};
+    static constexpr std::array<BonusType, 20> LEVEL_BONUS{BonusType::Park_Airline,
+                                                           BonusType::Coin,
+                                                           BonusType::Park_Airline,
+                                                           BonusType::Ruby,
+                                                           BonusType::Coin,
+                                                           BonusType::Park_Airline_Ruby,
+                                                           BonusType::Coin,
+                                                           BonusType::Ruby,
+                                                           BonusType::Park_Airline,
+                                                           BonusType::Coin,
+                                                           BonusType::Coin,
+                                                           BonusType::Ruby,
+                                                           BonusType::Park_Airline_Ruby,
+                                                           BonusType::Coin,
+                                                           BonusType::Coin,
+                                                           BonusType::Park_Airline,
+                                                           BonusType::Coin,
+                                                           BonusType::Park_Airline_Ruby,
+                                                           BonusType::Coin,
+                                                           BonusType::Park_Airline_Ruby};
+    static constexpr std::array<int, 20> LEVEL_BONUS_VALUE{
+        1, 1000, 1, 3, 2000, 5, 5000, 5, 1, 8000, 12000, 8, 10, 20000, 30000, 1, 50000, 20, 80000, 30};
 };

@@ -32,7 +32,8 @@ void GiftBox::update() {
 
 void GiftBox::SetUpBox(int index, ParkingPlace& place) {
     planeIndex = index;
-    if (auto* sprite = gameObject().getComponentInChildren<engine::SpriteRenderer>(true)) sprite->sprite = index < kSmallBoxBelow ? box1 : box2;
+    if (auto* sprite = gameObject().getComponentInChildren<engine::SpriteRenderer>(true))
+        sprite->sprite = index < kSmallBoxBelow ? box1 : box2;
     parkPlace = &place;
 }
 

@@ -49,7 +49,8 @@ void HomeController::InitGame() {
 
 Plane1* HomeController::SpawnAPlane(int planeIndex, ParkingPlace& parkPlace, bool scaleUp) {
     if (planeIndex < 0 || planeIndex >= levels() || !planePrefabs[planeIndex]) return nullptr;
-    engine::GameObject& o = engine::instantiate(*planePrefabs[planeIndex], glm::vec3(0), glm::quat(1, 0, 0, 0));
+    engine::GameObject& o =
+        engine::instantiate(*planePrefabs[planeIndex], glm::vec3(0), glm::quat(1, 0, 0, 0));
     o.setParent(&parkPlace.gameObject());
     o.transform().setLocalScale(Plane1::kParkedScale);
     o.transform().setPosition(parkPlace.transform().position());
@@ -94,7 +95,8 @@ void HomeController::CheckAndSpawnNewPlane(int index, bool hasBox) {
     if (ruby)
         Utils::SetPlanePriceRuby(index, merge_rules::nextRubyPrice(price));
     else
-        Utils::SetPlanePrice(index, merge_rules::nextCoinPrice(price, ConfigController::Config().priceIncreasePercent));
+        Utils::SetPlanePrice(
+            index, merge_rules::nextCoinPrice(price, ConfigController::Config().priceIncreasePercent));
     UpdatePrice();
     // The plane, the money paid and the new price reach the disk in one write.
     PlacesChanged();

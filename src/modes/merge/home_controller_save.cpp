@@ -32,7 +32,8 @@ void HomeController::SaveGame() {
             continue;
         }
         if (Plane1* plane = place->GetPlane()) {
-            if (!plane->merging) save.listPlanes.push_back({plane->level, plane->flying || plane->pendingFly, index});
+            if (!plane->merging)
+                save.listPlanes.push_back({plane->level, plane->flying || plane->pendingFly, index});
         } else if (GiftBox* box = place->GetBox()) {
             save.listBoxes.push_back({box->planeIndex + 1, index});
         }
@@ -69,8 +70,8 @@ void HomeController::LoadGame() {
             return nullptr;
         }
         if (level < 1 || level > levels()) {
-            engine::Log::warnf("saved {} of level {} on place {} skipped: levels run from 1 to {}", what, level,
-                               index, levels());
+            engine::Log::warnf("saved {} of level {} on place {} skipped: levels run from 1 to {}", what,
+                               level, index, levels());
             return nullptr;
         }
         if (!place->IsEmpty()) {
@@ -100,7 +101,8 @@ void HomeController::LoadGame() {
 
 void HomeController::CheckAndShowOfflineEarning() {
     const double stamp = CUtils::GetActionTime(Utils::kOfflineEarning);
-    const int seconds = stamp == 0 ? 0 : static_cast<int>(std::trunc(std::max(0.0, CUtils::GetCurrentTime() - stamp)));
+    const int seconds =
+        stamp == 0 ? 0 : static_cast<int>(std::trunc(std::max(0.0, CUtils::GetCurrentTime() - stamp)));
     const int rate = slotManager ? slotManager->EarningPerSec() : 0;
     engine::Log::infof("{} {}", seconds, rate);
     if (seconds < kMinOfflineSeconds || rate < 1) return;

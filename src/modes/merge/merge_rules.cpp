@@ -55,7 +55,8 @@ float airlineFactor(int airlineLevel) {
 
 int shownRate(int earningPerSec, int airlineLevel, bool speedX2) {
     const float f = speedX2 ? 2.0f : 1.0f;
-    return roundHalfEven(static_cast<double>(f * airlineFactor(airlineLevel) * static_cast<float>(earningPerSec)));
+    return roundHalfEven(
+        static_cast<double>(f * airlineFactor(airlineLevel) * static_cast<float>(earningPerSec)));
 }
 
 int lapReward(int earnings, int airlineLevel) {

@@ -21,7 +21,8 @@ void ParkingManager::SpawnNewPlace() {
 void ParkingManager::UpdatePlacePosition() {
     const int n = static_cast<int>(places.size());
     for (int k = 0; k < n; ++k)
-        if (ParkingPlace* p = places[k].get()) p->transform().setLocalPosition(merge_rules::gridPosition(k, n));
+        if (ParkingPlace* p = places[k].get())
+            p->transform().setLocalPosition(merge_rules::gridPosition(k, n));
 }
 
 ParkingPlace* ParkingManager::GetPlace(int index) const {

@@ -120,7 +120,8 @@ void Plane1::merge(ParkingPlace& near, Plane1& other) {
         }
     }
     if (auto* anim = gameObject().getComponentInChildren<engine::Animator>(true)) anim->play("Merge");
-    if (auto* sprite = gameObject().getComponentInChildren<engine::SpriteRenderer>(true)) sprite->setEnabled(false);
+    if (auto* sprite = gameObject().getComponentInChildren<engine::SpriteRenderer>(true))
+        sprite->setEnabled(false);
     engine::destroy(other.gameObject());
     // The target place waits for the merged plane and the save already holds it, so neither a
     // purchase in the next half second nor a kill can lose a plane.
@@ -142,7 +143,8 @@ void Plane1::merge(ParkingPlace& near, Plane1& other) {
             } else {
                 Sound::Play(Sound::Others::Merge, 1);
             }
-            if (PlayerLevel* pl = h->playerLevel.get()) pl->UpdateProgress(merge_rules::mergeExperience(mergedLevel));
+            if (PlayerLevel* pl = h->playerLevel.get())
+                pl->UpdateProgress(merge_rules::mergeExperience(mergedLevel));
         }
         engine::destroy(gameObject());
         if (h) h->PlacesChanged();
@@ -160,7 +162,8 @@ void Plane1::swap(ParkingPlace& near, Plane1& other) {
 void Plane1::MoveToPlace(ParkingPlace& newPlace) {
     parkingPlace = &newPlace;
     gameObject().setParent(&newPlace.gameObject());
-    engine::tween::moveAtSpeed(gameObject(), newPlace.transform().position(), speed * 3).ease(engine::Ease::Linear);
+    engine::tween::moveAtSpeed(gameObject(), newPlace.transform().position(), speed * 3)
+        .ease(engine::Ease::Linear);
 }
 
 void Plane1::DismantlePlane() {
@@ -171,13 +174,15 @@ void Plane1::DismantlePlane() {
     engine::destroy(gameObject());
     CurrencyController::CreditBalance(0, static_cast<float>(coins));
     if (home) {
-        if (engine::GameObject* bin = home->deleteBin.get()) home->ShowCoinEffect(bin->transform().position());
+        if (engine::GameObject* bin = home->deleteBin.get())
+            home->ShowCoinEffect(bin->transform().position());
         home->PlacesChanged();
     }
 }
 
 void Plane1::setOrder(int order) {
-    if (auto* sprite = gameObject().getComponentInChildren<engine::SpriteRenderer>(true)) sprite->sortingOrder = order;
+    if (auto* sprite = gameObject().getComponentInChildren<engine::SpriteRenderer>(true))
+        sprite->sortingOrder = order;
 }
 
 void Plane1::setFaded(bool faded) {

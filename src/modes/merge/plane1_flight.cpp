@@ -34,7 +34,8 @@ void Plane1::StartFly() {
         twin.transform().setLocalScale(1.0f);
         twin.transform().setPosition(runway->transform().position());
         if (auto* sprite = twin.getComponentInChildren<engine::SpriteRenderer>(true)) {
-            if (auto* own = gameObject().getComponentInChildren<engine::SpriteRenderer>(true)) sprite->sprite = own->sprite;
+            if (auto* own = gameObject().getComponentInChildren<engine::SpriteRenderer>(true))
+                sprite->sprite = own->sprite;
         }
         FlyPlane* fly = twin.getComponent<FlyPlane>();
         flyPlane = fly;

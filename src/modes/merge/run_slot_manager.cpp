@@ -60,7 +60,8 @@ void RunSlotManager::UpdateStartGoal() {
 
 void RunSlotManager::UpdateEarningSpeedText() {
     if (engine::Label* text = earningPerSecTxt.get()) {
-        const int shown = merge_rules::shownRate(earningPerSec_, Utils::GetUnlockedAirline(), Utils::IsSpeedX2());
+        const int shown =
+            merge_rules::shownRate(earningPerSec_, Utils::GetUnlockedAirline(), Utils::IsSpeedX2());
         text->setText(std::to_string(shown) + " /" + LocalizedTerms::Per_second());
     }
 }
@@ -84,7 +85,8 @@ void RunSlotManager::StopAPlane(int earning) {
 void RunSlotManager::ShowGoalAnimation() {
     if (engine::SpriteRenderer* g = goal.get()) {
         if (auto* anim = g->getComponent<engine::Animator>()) anim->play("ReachToGoal");
-        if (HomeController* home = HomeController::instance->get()) home->ShowCoinEffect(g->transform().position());
+        if (HomeController* home = HomeController::instance->get())
+            home->ShowCoinEffect(g->transform().position());
     }
 }
 
@@ -94,5 +96,6 @@ void RunSlotManager::fixedUpdate() {
     UpdateEarningSpeedText();
     hasSpeedX2 = now;
     if (SpeedButton* b = speedBtn.get()) b->UpdateButtonState(hasSpeedX2);
-    if (Music* music = Music::instance->get()) music->Play(hasSpeedX2 ? Music::Type::SpeedX2 : Music::Type::MainMusic);
+    if (Music* music = Music::instance->get())
+        music->Play(hasSpeedX2 ? Music::Type::SpeedX2 : Music::Type::MainMusic);
 }

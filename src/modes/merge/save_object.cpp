@@ -21,7 +21,8 @@ bool readInt(const json& entry, const char* key, int& out) {
 std::string SaveObject::toJson() const {
     ordered_json planes = ordered_json::array();
     for (const PlaneObject& p : listPlanes)
-        planes.push_back(ordered_json{{"level", p.level}, {"flying", p.flying}, {"parkingIndex", p.parkingIndex}});
+        planes.push_back(
+            ordered_json{{"level", p.level}, {"flying", p.flying}, {"parkingIndex", p.parkingIndex}});
     ordered_json boxes = ordered_json::array();
     for (const BoxObject& b : listBoxes)
         boxes.push_back(ordered_json{{"planeLevel", b.planeLevel}, {"parkingIndex", b.parkingIndex}});

@@ -32,7 +32,8 @@ void ShopDialog::fixedUpdate() {
 void ShopDialog::UpdatePlaneItems() {
     const int unlocked = Utils::GetUnlockedPlane();
     for (std::size_t i = 0; i < planeItems.size(); ++i)
-        if (PlaneItem* row = planeItems[i].get()) row->UpdatePlaneItem(i == 0 || static_cast<int>(i) < unlocked - 1);
+        if (PlaneItem* row = planeItems[i].get())
+            row->UpdatePlaneItem(i == 0 || static_cast<int>(i) < unlocked - 1);
 }
 
 void ShopDialog::UpdateAirlineItems() {

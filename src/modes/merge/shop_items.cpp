@@ -44,13 +44,17 @@ void PlaneItem::UpdatePlaneItem(bool visible) {
 
 void AirlineItem::UpdateAirlineItem(int kind) {
     const int k = Index();
-    const int cost = k < static_cast<int>(Const::AIRLINE_LEVEL_PRICES.size()) ? Const::AIRLINE_LEVEL_PRICES[k] : 0;
+    const int cost =
+        k < static_cast<int>(Const::AIRLINE_LEVEL_PRICES.size()) ? Const::AIRLINE_LEVEL_PRICES[k] : 0;
     if (engine::Label* t = price.get())
-        t->setText(kind == Owned ? LocalizedTerms::Get("OWNED") : kind == ForSale ? std::to_string(cost) : "");
+        t->setText(kind == Owned     ? LocalizedTerms::Get("OWNED")
+                   : kind == ForSale ? std::to_string(cost)
+                                     : "");
     if (engine::Image* c = currency.get()) c->gameObject().setActive(kind == ForSale);
     if (engine::Button* b = buyBtn.get()) {
         b->interactable = kind == ForSale && CurrencyController::GetBalance(1) >= static_cast<float>(cost);
-        if (auto* look = b->getComponent<engine::Image>(); look && kind < static_cast<int>(buttonSprites.size()))
+        if (auto* look = b->getComponent<engine::Image>();
+            look && kind < static_cast<int>(buttonSprites.size()))
             look->setSprite(buttonSprites[kind]);
     }
 }

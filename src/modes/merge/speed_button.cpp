@@ -14,7 +14,8 @@ double SpeedButton::Remaining() {
 void SpeedButton::UpdateButtonState(bool show) {
     if (engine::GameObject* icon = speedIcon.get()) icon->setActive(!show);
     showTime = show;
-    if (engine::Label* text = speedTimeTxt.get()) text->setText(show ? merge_rules::remainingText(Remaining()) : "");
+    if (engine::Label* text = speedTimeTxt.get())
+        text->setText(show ? merge_rules::remainingText(Remaining()) : "");
 }
 
 void SpeedButton::fixedUpdate() {

@@ -14,8 +14,8 @@
 
 namespace {
 
-using testing_support::MergeGame;
 using Quintale::Utils;
+using testing_support::MergeGame;
 
 struct MergeDurability : MergeGame {};
 
@@ -56,8 +56,9 @@ TEST_F(MergeDurability, AKilledGameComesBackWithTheSamePlanes) {
 
 TEST_F(MergeDurability, PlanesWaitingForTheirTakeOffAreSavedAsFlying) {
     startGame(offline(22));
-    Utils::SetSavedPlanes(R"({"listPlanes":[{"level":2,"flying":true,"parkingIndex":0},)"
-                          R"({"level":3,"flying":true,"parkingIndex":1},{"level":1,"flying":false,"parkingIndex":2}]})");
+    Utils::SetSavedPlanes(
+        R"({"listPlanes":[{"level":2,"flying":true,"parkingIndex":0},)"
+        R"({"level":3,"flying":true,"parkingIndex":1},{"level":1,"flying":false,"parkingIndex":2}]})");
     ASSERT_TRUE(ok("tap jumpMergeModeButton"));
     for (int i = 0; i < 20 && !HomeController::instance->get(); ++i) run("wait 0.02");
     ASSERT_TRUE(HomeController::instance->get());
@@ -66,9 +67,10 @@ TEST_F(MergeDurability, PlanesWaitingForTheirTakeOffAreSavedAsFlying) {
     EXPECT_TRUE(planeAt(0)->flying);
     EXPECT_FALSE(planeAt(1)->flying);
     home().SaveGame();
-    EXPECT_EQ(Utils::GetSavedPlanes(),
-              R"({"listPlanes":[{"level":2,"flying":true,"parkingIndex":0},{"level":3,"flying":true,"parkingIndex":1},)"
-              R"({"level":1,"flying":false,"parkingIndex":2}],"listBoxes":[]})");
+    EXPECT_EQ(
+        Utils::GetSavedPlanes(),
+        R"({"listPlanes":[{"level":2,"flying":true,"parkingIndex":0},{"level":3,"flying":true,"parkingIndex":1},)"
+        R"({"level":1,"flying":false,"parkingIndex":2}],"listBoxes":[]})");
 }
 
 }  // namespace

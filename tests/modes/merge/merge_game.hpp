@@ -47,7 +47,9 @@ struct MergeGame : OfflineGame {
         plane.transform().setPosition(at);
         plane.OnMouseUp();
     }
-    static void dropOn(Plane1& plane, int placeIndex) { drop(plane, place(placeIndex).transform().position()); }
+    static void dropOn(Plane1& plane, int placeIndex) {
+        drop(plane, place(placeIndex).transform().position());
+    }
     static Plane1& spawn(int level, int placeIndex) {
         return *home().SpawnAPlane(level - 1, place(placeIndex), false);
     }

@@ -5,10 +5,10 @@
 #include "config/player_prefs.hpp"
 #include "config/utils.hpp"
 #include "engine/core/log.hpp"
+#include "engine/storage/storage.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/storage/storage.hpp"
 #include "modes/merge/exchange_speed_dialog.hpp"
 #include "modes/merge/fly_plane.hpp"
 #include "modes/merge/level_up_bonus.hpp"
@@ -27,8 +27,8 @@
 
 namespace {
 
-using testing_support::MergeGame;
 using Quintale::Utils;
+using testing_support::MergeGame;
 
 struct MergeScene : MergeGame {};
 
@@ -179,14 +179,15 @@ TEST_F(MergeScene, OddSavedEntriesAreSkippedAndADamagedSaveIsKeptAside) {
         R"({"level":4,"flying":false,"parkingIndex":0},{"level":5,"flying":false,"parkingIndex":3}],)"
         R"("listBoxes":[{"planeLevel":1,"parkingIndex":3},{"planeLevel":2,"parkingIndex":1}]})");
     std::vector<std::string> lines;
-    const int listener = engine::Log::addListener(
-        [&lines](const engine::LogEntry& e) { lines.push_back(e.message); });
+    const int listener =
+        engine::Log::addListener([&lines](const engine::LogEntry& e) { lines.push_back(e.message); });
     ASSERT_TRUE(ok("tap jumpMergeModeButton"));
     run("wait 0.5");
     EXPECT_EQ(levels(), (std::vector<int>{2, 0, 0, 5}));
     EXPECT_TRUE(place(1).GetBox());
-    const auto skipped = std::count_if(lines.begin(), lines.end(),
-                                       [](const std::string& l) { return l.find("skipped") != std::string::npos; });
+    const auto skipped = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("skipped") != std::string::npos;
+    });
     EXPECT_EQ(skipped, 5);
 
     // A save that is no JSON: reported, kept under a key of its own, and the game goes on empty.

@@ -18,8 +18,8 @@
 namespace {
 
 using nlohmann::json;
-using testing_support::MergeGame;
 using Quintale::Utils;
+using testing_support::MergeGame;
 
 constexpr double kMorning = 1893484800;  // a wall-clock start, seconds since 1970
 
@@ -63,7 +63,8 @@ struct MergeRoad : MergeGame {
             for (int j = i + 1; j < static_cast<int>(grid().places.size()); ++j) {
                 Plane1 *a = planeAt(i), *b = planeAt(j);
                 if (a && b && a->level == b->level && !a->flying && !b->flying && a->level < 12) {
-                    drag(screenOf(place(i).transform().position()), screenOf(place(j).transform().position()));
+                    drag(screenOf(place(i).transform().position()),
+                         screenOf(place(j).transform().position()));
                     run("wait 0.7");
                     if (has(run("state")["buttons"], "CloseMergePlane")) run("tap CloseMergePlane");
                     return true;
@@ -72,7 +73,8 @@ struct MergeRoad : MergeGame {
         return false;
     }
     void shot(const std::string& name) {
-        if (const char* d = std::getenv("BRACKENLOOP_SHOTS")) run("shot " + std::string(d) + "/" + name + ".png");
+        if (const char* d = std::getenv("BRACKENLOOP_SHOTS"))
+            run("shot " + std::string(d) + "/" + name + ".png");
     }
 };
 

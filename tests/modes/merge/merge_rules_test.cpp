@@ -43,8 +43,11 @@ TEST(MergeRules, ExperienceAndLevelsFollowTheirTables) {
         BonusType type;
         int value;
     };
-    for (Case c : {Case{2, BonusType::Park_Airline, 1}, {3, BonusType::Coin, 1000}, {7, BonusType::Park_Airline_Ruby, 5},
-                   {21, BonusType::Park_Airline_Ruby, 30}, {22, BonusType::Coin, 10000 * 22 - 50000},
+    for (Case c : {Case{2, BonusType::Park_Airline, 1},
+                   {3, BonusType::Coin, 1000},
+                   {7, BonusType::Park_Airline_Ruby, 5},
+                   {21, BonusType::Park_Airline_Ruby, 30},
+                   {22, BonusType::Coin, 10000 * 22 - 50000},
                    {23, BonusType::Ruby, 46}}) {
         const Bonus b = levelBonus(c.level);
         EXPECT_EQ(b.type, c.type) << c.level;
@@ -68,8 +71,18 @@ TEST(MergeRules, TheExchangeFieldReadsOnlyThirtyTwoBitIntegers) {
         const char* text;
         std::int64_t amount;
     };
-    for (Case c : {Case{"", 0}, {"-", 0}, {"-3", 3}, {"12", 12}, {"2147483647", 2147483647}, {"2147483648", 0},
-                   {"99999999999", 0}, {"-2147483648", 0}, {"1.5", 0}, {"abc", 0}, {"7a", 0}, {" 4", 0}})
+    for (Case c : {Case{"", 0},
+                   {"-", 0},
+                   {"-3", 3},
+                   {"12", 12},
+                   {"2147483647", 2147483647},
+                   {"2147483648", 0},
+                   {"99999999999", 0},
+                   {"-2147483648", 0},
+                   {"1.5", 0},
+                   {"abc", 0},
+                   {"7a", 0},
+                   {" 4", 0}})
         EXPECT_EQ(exchangeAmount(c.text), c.amount) << '"' << c.text << '"';
 }
 

@@ -12,7 +12,9 @@ TEST(SaveObject, WritesItsFieldsInOrderWithoutSpaces) {
     save.listPlanes.push_back({3, true, 0});
     save.listBoxes.push_back({1, 2});
     const std::string text = save.toJson();
-    EXPECT_EQ(text, R"({"listPlanes":[{"level":3,"flying":true,"parkingIndex":0}],"listBoxes":[{"planeLevel":1,"parkingIndex":2}]})");
+    EXPECT_EQ(
+        text,
+        R"({"listPlanes":[{"level":3,"flying":true,"parkingIndex":0}],"listBoxes":[{"planeLevel":1,"parkingIndex":2}]})");
 
     std::string error;
     int skipped = -1;
