@@ -59,12 +59,14 @@ void BM_MergeHourFullRunway(benchmark::State& state) {
         const std::size_t before = liveObjects(*rt);
         const float coinsBefore = CurrencyController::GetBalance(0);
         double worst = 0;
+        std::size_t most = before;
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
         for (int f = 0; f < static_cast<int>(kSeconds) * kFramesPerSecond; ++f) {
             const auto t0 = std::chrono::steady_clock::now();
             rt->frame();
+            if (f % (60 * kFramesPerSecond) == 0) most = std::max(most, liveObjects(*rt));
             worst = std::max(
                 worst,
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -77,6 +79,7 @@ void BM_MergeHourFullRunway(benchmark::State& state) {
         state.counters["worstFrameMs"] = worst;
         state.counters["objectsBefore"] = static_cast<double>(before);
         state.counters["objectsAfter"] = static_cast<double>(after);
+        state.counters["objectsMost"] = static_cast<double>(most);
         state.counters["planesFlying"] = HomeController::instance->get()->slotManager->numRun;
         state.counters["coinsEarned"] = CurrencyController::GetBalance(0) - coinsBefore;
         rt.reset();

@@ -1,7 +1,8 @@
 #include "modes/merge/gift_box.hpp"
 
-#include "engine/anim/animator.hpp"
+#include "engine//anim/animator.hpp"
 #include "engine/input/input.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/ui_system.hpp"

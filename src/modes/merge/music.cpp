@@ -1,7 +1,8 @@
 #include "modes/merge/music.hpp"
 
-#include "engine/audio/audio_source.hpp"
+#include "engine//audio/audio_source.hpp"
 #include "engine/core/log.hpp"
+#include "engine/object/game_object.hpp"
 #include "modes/merge/quintale_utils.hpp"
 
 void Music::awake() {

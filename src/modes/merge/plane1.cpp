@@ -2,9 +2,10 @@
 
 #include "config/currency_controller.hpp"
 #include "config/sound.hpp"
-#include "engine/anim/animator.hpp"
+#include "engine//anim/animator.hpp"
 #include "engine/anim/tween.hpp"
 #include "engine/input/input.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/ui_system.hpp"

@@ -1,7 +1,8 @@
 // The flying side of a parked plane: its take-off, the pay of each lap and its landing.
 #include "config/currency_controller.hpp"
 #include "config/sound.hpp"
-#include "engine/object/transform.hpp"
+#include "engine//object/transform.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "modes/merge/fly_plane.hpp"
 #include "modes/merge/guide_manager.hpp"

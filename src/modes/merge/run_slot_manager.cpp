@@ -1,7 +1,8 @@
 #include "modes/merge/run_slot_manager.hpp"
 
 #include "config/localized_terms.hpp"
-#include "engine/anim/animator.hpp"
+#include "engine//anim/animator.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/label.hpp"

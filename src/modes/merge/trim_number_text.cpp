@@ -1,6 +1,7 @@
 #include "modes/merge/trim_number_text.hpp"
 
-#include "engine/ui/label.hpp"
+#include "engine//ui/label.hpp"
+#include "engine/object/game_object.hpp"
 #include "modes/merge/merge_rules.hpp"
 
 void TrimNumberText::SetText(const std::string& text) {
