@@ -51,15 +51,16 @@ constexpr glm::vec2 kRoadHalf{3.0f, 4.3f};
 constexpr float kRoadCorner = 1.0f;
 constexpr int kCornerSteps = 8;
 
-// A plane's lap reward grows by a little more than twice with each level and it flies a little
-// faster, so that a merged plane always earns more than the two it was made of.
+// A plane's lap reward grows by 2.6 times with each level and it flies a little faster, so that a
+// merged plane always earns more than the two it was made of, and a new player, buying and merging
+// as fast as the coins allow, meets a new level every minute or two in the first quarter hour.
 struct PlaneStats {
     int earnings;
     float speed;
 };
 PlaneStats statsOf(int index) {
     const float speed = 2.8f + 0.3f * static_cast<float>(index);
-    const int earnings = static_cast<int>(std::lround(10.0 * std::pow(2.3, index)));
+    const int earnings = static_cast<int>(std::lround(20.0 * std::pow(2.6, index)));
     return {earnings, speed};
 }
 

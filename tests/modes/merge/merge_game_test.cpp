@@ -50,6 +50,16 @@ TEST_F(MergeScene, AFirstStartHasFourPlacesTwoSlotsAndTheBuyArrow) {
     const auto arrows = run("objects Guide")["objects"];
     ASSERT_EQ(arrows.size(), 1u) << arrows.dump();
     EXPECT_EQ(arrows[0]["name"], "buyGuide");
+
+    // Twelve levels, each earning more on the runway than the two planes it is made of.
+    ASSERT_EQ(home().planePrefabs.size(), 12u);
+    for (std::size_t i = 1; i < home().planePrefabs.size(); ++i) {
+        const Plane1& parent = *home().planePrefabs[i - 1]->getComponent<Plane1>();
+        const Plane1& merged = *home().planePrefabs[i]->getComponent<Plane1>();
+        EXPECT_EQ(merged.level, static_cast<int>(i) + 1);
+        EXPECT_GT(merged.GetEarningPerSecond(), 2 * parent.GetEarningPerSecond()) << merged.level;
+        EXPECT_GT(merged.earnings, 2 * parent.earnings) << merged.level;
+    }
 }
 
 TEST_F(MergeScene, BuyingTestsTheMoneyBeforeThePlaceAndPaysTheStoredPrice) {
