@@ -220,7 +220,7 @@ void buildMenu(Scene& s) {
         modeButton(root, "jumpLimitMode", "menu/mode_limit", LocalizedTerms::Time_Mode(), {0, 330});
     limit.onClick.add(menu, [&menu] { menu.jumpLimitMode(); });
     Button& merge = modeButton(root, "jumpMergeModeButton", "menu/mode_merge",
-                               LocalizedTerms::Get("Merge Planes"), {0, 548});
+                               LocalizedTerms::Get("Merge Planes"), {0, 556});
     merge.gameObject().getComponent<RectTransform>()->size({kModeSize.x, kModeSize.y / 2});
     merge.onClick.add(menu, [&menu] { menu.jumpMergeModeButton(); });
 

@@ -2,6 +2,7 @@
 #include "config/localized_terms.hpp"
 #include "config/my_button.hpp"
 #include "engine/anim/tween.hpp"
+#include "engine/core/time.hpp"
 #include "engine/object/transform.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
@@ -42,7 +43,7 @@ public:
     float amplitude = 0.12f;
     void onEnable() override { clock_ = 0; }
     void update() override {
-        clock_ += 1.0f / 60.0f;
+        clock_ += Time::deltaTime();
         GameObject* look = gameObject().childCount() > 0 ? gameObject().child(0) : nullptr;
         if (look) look->transform().setLocalPosition({0, amplitude * std::sin(clock_ * 6.0f), 0});
     }

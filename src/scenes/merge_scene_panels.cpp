@@ -284,6 +284,7 @@ void buildCareer(GameObject& canvas, HomeController& home) {
     career.tab = &tab;
 
     auto& stats = page.addComponent<StatsInfo>();
+    career.statsInfo = &stats;
     for (int i = 0; i < kPlaneLevels; ++i) stats.planeSprites.push_back(planeSprite(i));
     stats.unlockedPlane = &picture(page, "unlockedPlane", planeSprite(0), {0.5f, 0}, {0, 100}, {170, 170});
     stats.levelTxt = &label(page, "levelTxt", "", {0.5f, 0}, {0, 210}, {400, 50}, 36, theme::kInk);

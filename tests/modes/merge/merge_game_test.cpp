@@ -5,6 +5,7 @@
 #include "config/player_prefs.hpp"
 #include "config/utils.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/storage/storage.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/label.hpp"
@@ -22,11 +23,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 
 namespace {
 
+using nlohmann::json;
 using Quintale::Utils;
 using testing_support::MergeGame;
 
@@ -60,6 +65,38 @@ TEST_F(MergeScene, AFirstStartHasFourPlacesTwoSlotsAndTheBuyArrow) {
         EXPECT_GT(merged.GetEarningPerSecond(), 2 * parent.GetEarningPerSecond()) << merged.level;
         EXPECT_GT(merged.earnings, 2 * parent.earnings) << merged.level;
     }
+}
+
+// Twelve places at the grid's largest, one plane of every level, each with a picture of its own.
+TEST_F(MergeScene, EveryLevelHasItsOwnPictureAndTwelvePlacesFitTheField) {
+    startGame(offline(12));
+    Utils::SetNumOfPlaces(12);
+    SaveObject all;
+    for (int level = 1; level <= 12; ++level) all.listPlanes.push_back({level, false, level - 1});
+    Utils::SetSavedPlanes(all.toJson());
+    ASSERT_TRUE(ok("tap jumpMergeModeButton"));
+    run("wait 0.5");
+    const json planes = run("objects Plane")["objects"];
+    ASSERT_EQ(planes.size(), 12u);
+    std::set<std::string> pictures;
+    for (int i = 0; i < 12; ++i) {
+        const std::string sprite =
+            planeAt(i)->gameObject().getComponentInChildren<engine::SpriteRenderer>()->sprite;
+        EXPECT_TRUE(
+            std::filesystem::exists(std::string(BRACKENLOOP_SOURCE_ASSETS) + "/sprites/" + sprite + ".svg"))
+            << sprite;
+        pictures.insert(sprite);
+    }
+    EXPECT_EQ(pictures.size(), 12u);
+    // Every place lies inside the road and clear of the runway and the bin.
+    for (const json& p : planes) {
+        const float x = p["position"][0], y = p["position"][1];
+        EXPECT_LT(std::abs(x), 2.2f);
+        EXPECT_GT(y, runway().transform().position().y + 1.0f);
+        EXPECT_LT(y, 3.4f);
+    }
+    if (const char* d = std::getenv("BRACKENLOOP_SHOTS"))
+        run("shot " + std::string(d) + "/merge_all_levels.png");
 }
 
 TEST_F(MergeScene, BuyingTestsTheMoneyBeforeThePlaceAndPaysTheStoredPrice) {

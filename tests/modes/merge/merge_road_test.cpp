@@ -189,6 +189,11 @@ TEST_F(MergeRoad, ANewPlayerFromTheMenuToTheOfflineEarnings) {
     run("wait 0.3");
     EXPECT_EQ(grid().places.size(), 5u);
     EXPECT_EQ(runway().listSlot.size(), 3u);
+    open("ShowCareerDialog");
+    EXPECT_TRUE(has(run("state")["texts"], "Level 2"));
+    shot("merge_career");
+    ASSERT_TRUE(ok("tap CloseDialog"));
+    run("wait 0.3");
 
     // One plane up, then the player leaves; the same planes are there when they come back.
     Plane1* flier = nullptr;
