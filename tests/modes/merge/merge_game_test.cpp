@@ -6,19 +6,26 @@
 #include "config/utils.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/storage/storage.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "modes/merge/config_controller.hpp"
 #include "modes/merge/exchange_speed_dialog.hpp"
 #include "modes/merge/fly_plane.hpp"
+#include "modes/merge/game_master.hpp"
 #include "modes/merge/level_up_bonus.hpp"
 #include "modes/merge/merge_plane.hpp"
 #include "modes/merge/merge_rules.hpp"
+#include "modes/merge/music.hpp"
 #include "modes/merge/offline_earning.hpp"
 #include "modes/merge/panel.hpp"
 #include "modes/merge/player_level.hpp"
+#include "modes/merge/run_slot.hpp"
 #include "modes/merge/save_object.hpp"
+#include "modes/merge/shop_items.hpp"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +104,36 @@ TEST_F(MergeScene, EveryLevelHasItsOwnPictureAndTwelvePlacesFitTheField) {
     }
     if (const char* d = std::getenv("BRACKENLOOP_SHOTS"))
         run("shot " + std::string(d) + "/merge_all_levels.png");
+}
+
+// Every picture the scene and its templates name is drawn from a file of ours, its two music
+// loops have recipes, and the controller's base did its start-up duties.
+TEST_F(MergeScene, EverythingTheSceneNamesIsThere) {
+    enterMerge();
+    const std::string assets = BRACKENLOOP_SOURCE_ASSETS;
+    const auto sprite = [&](const std::string& name) {
+        EXPECT_TRUE(name.empty() || std::filesystem::exists(assets + "/sprites/" + name + ".svg")) << name;
+    };
+    int named = 0;
+    for (engine::Scene* scene :
+         {engine::Runtime::current().activeScene(), &engine::Runtime::current().persistentScene()})
+        for (const auto& o : scene->objects()) {
+            for (auto* r : o->getComponents<engine::SpriteRenderer>()) sprite(r->sprite), ++named;
+            for (auto* i : o->getComponents<engine::Image>()) sprite(i->sprite), ++named;
+            for (auto* slot : o->getComponents<RunSlot>())
+                for (const auto& n : slot->full) sprite(n);
+            for (auto* item : o->getComponents<PlaneItem>())
+                for (const auto& n : {item->activePlane, item->inactivePlane, item->greenBtn, item->lockBtn})
+                    sprite(n);
+        }
+    EXPECT_GT(named, 100);
+    for (const char* loop : {"music_merge", "music_merge_fast"})
+        EXPECT_TRUE(std::filesystem::exists(assets + "/sounds/" + loop + ".recipe")) << loop;
+    EXPECT_TRUE(CPlayerPrefs::_useRijndael.get());
+    EXPECT_EQ(home().numofEnterScene, 1);
+    EXPECT_EQ(ConfigController::Config().androidPackageID, CUtils::androidPackageID.get());
+    EXPECT_TRUE(GameMaster::instance->get());
+    EXPECT_TRUE(Music::instance->get());
 }
 
 TEST_F(MergeScene, BuyingTestsTheMoneyBeforeThePlaceAndPaysTheStoredPrice) {
