@@ -79,7 +79,8 @@ void HomeController::CheckAndSpawnNewPlane(int index, bool hasBox) {
     const int price = ruby ? Utils::GetPlanePriceRuby(index) : Utils::GetPlanePrice(index);
     const int currency = ruby ? 2 : 0;
     if (CurrencyController::GetBalance(currency) < static_cast<float>(price)) {
-        merge_notice::refuse(std::string("Not enough ") + (ruby ? "rubies" : "coins") + "!");
+        merge_notice::refuse(ruby ? LocalizedTerms::Not_enough_rubies_()
+                                  : LocalizedTerms::Not_enough_coins_());
         return;
     }
     ParkingManager* grid = parkingManager.get();
