@@ -108,6 +108,20 @@ GameObject& planeTemplate(Scene& s, int index, GameObject& flyTemplate) {
                                     .state("MergeDone", popIn(0.35f))
                                     .after("Merge", "Idle")
                                     .after("MergeDone", "Idle"));
+    // Sparks for the moment a merge makes it.
+    GameObject& sparks = s.createTemplate("sparks", &t);
+    auto& p = sparks.addComponent<ParticleSystem>();
+    p.playOnAwake = false;
+    p.sprite = "merge/star";
+    p.duration = 0.2f;
+    p.bursts = {{0, 14}};
+    p.lifetime = {0.35f, 0.6f};
+    p.speed = {3.5f, 6.0f};
+    p.startSize = {0.2f, 0.34f};
+    p.drag = 2.0f;
+    p.sizeOverLife = {1, 0.3f};
+    p.colorOverLife = {{0, kWhite}, {0.7f, kWhite}, {1, Color(1, 1, 1, 0)}};
+    p.sortingOrder = 30;
     return t;
 }
 

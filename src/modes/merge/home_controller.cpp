@@ -9,6 +9,7 @@
 #include "engine//anim/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/label.hpp"
 #include "modes/merge/config_controller.hpp"
@@ -57,8 +58,11 @@ Plane1* HomeController::SpawnAPlane(int planeIndex, ParkingPlace& parkPlace, boo
     o.transform().setPosition(parkPlace.transform().position());
     Plane1* plane = o.getComponent<Plane1>();
     if (plane) plane->parkingPlace = &parkPlace;
-    if (scaleUp)
+    if (scaleUp) {
         if (auto* anim = o.getComponentInChildren<engine::Animator>(true)) anim->play("MergeDone");
+        // A plane born of a merge arrives in a burst of its own, where the template has one.
+        if (auto* burst = o.getComponentInChildren<engine::ParticleSystem>(true)) burst->play();
+    }
     return plane;
 }
 
