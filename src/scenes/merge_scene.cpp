@@ -29,7 +29,6 @@
 #include "modes/merge/plane1.hpp"
 #include "modes/merge/run_slot.hpp"
 #include "modes/merge/run_slot_manager.hpp"
-#include "scenes/common_services.hpp"
 #include "scenes/merge_scene_parts.hpp"
 #include "scenes/services.hpp"
 #include "scenes/theme.hpp"
@@ -259,7 +258,6 @@ GameObject& gameMasterTemplate(Scene& s) {
 }  // namespace
 
 void buildMergeScene(Scene& scene) {
-    buildCommonServices(scene);
     buildLastingServices();
     buildSceneServices(scene, false);
 

@@ -146,6 +146,7 @@ void HomeController::onDestroy() {
 }
 
 void HomeController::jumpBackMain() {
+    if (isInvoking("BackToMain")) return;
     leave();
     invoke("BackToMain", kBackDelay, [] {
         if (ResourceMgr* loader = ResourceMgr::instance->get())

@@ -61,6 +61,8 @@ public:
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
     void onDestroy() override;
+    // The back key closes the panel that is open, or leads back to the menu.
+    void update() override;
 
     Plane1* SpawnAPlane(int planeIndex, ParkingPlace& parkPlace, bool scaleUp);
     GiftBox* SpawnABox(int planeIndex, ParkingPlace& parkPlace);

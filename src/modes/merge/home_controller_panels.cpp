@@ -1,6 +1,7 @@
 // The panels of the merge scene as the controller opens and closes them, and the coin bursts.
 #include "config/sound.hpp"
 #include "config/utils.hpp"
+#include "engine/input/input.hpp"
 #include "engine/object/transform.hpp"
 #include "modes/merge/career_dialog.hpp"
 #include "modes/merge/exchange_speed_dialog.hpp"
@@ -33,6 +34,21 @@ bool HomeController::IsDialogShowed() const {
     return merge_panel::isShown(objectOf(mergePlane)) || merge_panel::isShown(objectOf(shop)) ||
            merge_panel::isShown(objectOf(career)) || merge_panel::isShown(objectOf(exchangeDialog)) ||
            merge_panel::isShown(objectOf(speedX2Dialog)) || merge_panel::isShown(objectOf(levelBonus));
+}
+
+void HomeController::update() {
+    if (!engine::Input::backPressed()) return;
+    if (merge_panel::isShown(objectOf(shop))) {
+        CloseShop();
+    } else if (merge_panel::isShown(objectOf(mergePlane))) {
+        CloseMergePlane();
+    } else if (merge_panel::isShown(objectOf(career)) || merge_panel::isShown(objectOf(exchangeDialog)) ||
+               merge_panel::isShown(objectOf(speedX2Dialog))) {
+        CloseDialog();
+    } else if (!IsDialogShowed() && !merge_panel::isShown(objectOf(offEarning))) {
+        // A bonus or an offer of coins waits to be claimed; anywhere else the key leaves.
+        jumpBackMain();
+    }
 }
 
 void HomeController::ShowShopDialog() {

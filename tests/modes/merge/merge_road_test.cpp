@@ -217,6 +217,18 @@ TEST_F(MergeRoad, ANewPlayerFromTheMenuToTheOfflineEarnings) {
     const float before = coins();
     ASSERT_TRUE(ok("tap OfflineClaimClick"));
     EXPECT_GT(coins(), before);
+
+    // The back key closes an open panel first, then leads back to the menu.
+    open("ShowSpeedX2Dialog");
+    ASSERT_TRUE(ok("key Escape down"));
+    ASSERT_TRUE(ok("key Escape up"));
+    run("wait 0.3");
+    EXPECT_FALSE(has(run("state")["buttons"], "BuySpeedX2"));
+    EXPECT_EQ(run("state")["scene"], "mergeScene");
+    ASSERT_TRUE(ok("key Escape down"));
+    ASSERT_TRUE(ok("key Escape up"));
+    run("wait 0.8");
+    EXPECT_EQ(run("state")["scene"], "main");
     EXPECT_TRUE(run("state")["errors"].empty()) << run("state")["errors"].dump();
 }
 
