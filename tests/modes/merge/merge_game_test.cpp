@@ -26,6 +26,8 @@
 #include "modes/merge/run_slot.hpp"
 #include "modes/merge/save_object.hpp"
 #include "modes/merge/shop_items.hpp"
+#include "modes/merge/speed_button.hpp"
+#include "modes/merge/speed_x2_dialog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,43 @@ TEST_F(MergeScene, DropsOntoABoxOrAFlyingPlaneGoBackAndTheRunwayCountsItsPlanes)
     for (int i = 0; i < 40 && b.flying; ++i) run("wait 0.1");
     EXPECT_FALSE(b.flying);
     EXPECT_FALSE(saved().listPlanes[1].flying);
+}
+
+TEST_F(MergeScene, ABoxOpensOnceWhetherTappedOrLeftToOpenItself) {
+    enterMerge();
+    GiftBox& box = *home().SpawnABox(2, place(0));
+    box.StartAutoOpen();
+    box.Open();
+    box.Open();
+    run("wait 4");
+    EXPECT_EQ(levels(), (std::vector<int>{3, 0, 0, 0}));
+    EXPECT_EQ(run("objects Plane")["objects"].size(), 1u);
+}
+
+TEST_F(MergeScene, SpeedX2StacksRunsOnTheWallClockAndEnds) {
+    app::Settings settings = offline(8);
+    settings.clock = 1893484800;
+    enterMerge(settings);
+    CurrencyController::SetBalance(2, 6);
+    ASSERT_TRUE(ok("tap ShowSpeedX2Dialog"));
+    run("wait 0.3");
+    if (has(run("state")["buttons"], "closeAdvert")) run("tap closeAdvert");
+    home().speedX2Dialog->BuySpeedX2();
+    run("wait 100");
+    home().speedX2Dialog->BuySpeedX2();
+    // 20 s were left: now 140.
+    EXPECT_NEAR(SpeedButton::Remaining(), 140, 0.5);
+    run("wait 0.2");
+    EXPECT_TRUE(runway().speedBtn->showTime);
+    EXPECT_FALSE(runway().speedBtn->speedIcon->activeSelf());
+    EXPECT_EQ(Music::instance->get()->currentType, Music::Type::SpeedX2);
+    home().speedX2Dialog->BuySpeedX2();
+    EXPECT_TRUE(has(run("state")["texts"], "Not enough rubies!"));
+    run("wait 141");
+    EXPECT_FALSE(Utils::IsSpeedX2());
+    EXPECT_FALSE(runway().speedBtn->showTime);
+    EXPECT_TRUE(runway().speedBtn->speedIcon->activeSelf());
+    EXPECT_EQ(Music::instance->get()->currentType, Music::Type::MainMusic);
 }
 
 // Each lap pays once, whether the double crawls round the road or crosses it in a few frames.
