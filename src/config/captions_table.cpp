@@ -43,6 +43,20 @@ const std::vector<Translation>& captions() {
         {"Level", "关卡", "المستوى"},
         {"Level failed", "闯关失败", "فشلت المرحلة"},
         {"Collect", "领取", "استلام"},
+        // The merge game
+        {"Merge Planes", "合并飞机", "دمج الطائرات"},
+        {"OWNED", "已拥有", "مملوك"},
+        {"Level", "等级", "المستوى"},
+        {"Career", "生涯", "المسيرة"},
+        {"Planes", "飞机", "الطائرات"},
+        {"Airlines", "航线", "الخطوط الجوية"},
+        {"Airline", "航线", "خط جوي"},
+        {"Claim", "领取", "استلام"},
+        {"Speed x2", "双倍速度", "سرعة مضاعفة"},
+        {"Total earned", "累计收入", "إجمالي الأرباح"},
+        {"New plane!", "新飞机！", "طائرة جديدة!"},
+        {"Every plane flies twice as fast for two minutes.", "两分钟内所有飞机速度翻倍。", "تطير كل الطائرات بضعف السرعة لمدة دقيقتين."},
+        {"Your planes kept flying while you were away.", "你不在的时候，飞机一直在飞。", "واصلت طائراتك الطيران أثناء غيابك."},
     };
     return table;
 }

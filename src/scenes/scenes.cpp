@@ -5,6 +5,7 @@
 #include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
 #include "scenes/screens.hpp"
+#include "scenes/merge_scene.hpp"
 
 #include "arena/scene_mgr.hpp"
 #include "engine/scene/runtime.hpp"
@@ -24,6 +25,7 @@ void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("comment", buildCommentScene);
     runtime.registerScene("help", buildHelpScene);
     runtime.registerScene("blockScene", buildBlockScene);
+    runtime.registerScene("mergeScene", buildMergeScene);
 }
 
 }  // namespace scenes
