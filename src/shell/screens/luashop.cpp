@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "netclient/event.hpp"
+#include "online/cs2lua_interface.hpp"
 #include "shell/screens/global_data.hpp"
 #include "shell/services/skin_config_data.hpp"
 
@@ -45,9 +46,13 @@ void luashop::awake() { instance = engine::Ref<luashop>(this); }
 
 void luashop::onDestroy() {
     if (instance->get() == this) instance = engine::Ref<luashop>();
+    cs2LuaInterface::detachShop(this);
 }
 
 void luashop::start() {
+    // The server's answers reach the shop through the bridge of server-held skins while it is open.
+    cs2LuaInterface::attachShop({this, [this] { refreshAllNameButton(); },
+                                 [this](int result, const std::string& msg) { onBuySkin(result, msg); }});
     initShopPic();
     initButton();
 }

@@ -8,7 +8,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/label.hpp"
-#include "netclient/event.hpp"
+#include "online/login.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -72,7 +72,7 @@ void Name::confirmName() {
     GameSaveData::cPlayerName = name;
     GameSaveData::Save();
     input->setText(name);
-    Net::Event::fireIn("updateUserName", {name});
+    Login::update_avatar_name(name);
     engine::Log::info("改名send:Time " + std::to_string(engine::Time::time()));
     noticeMsg(LocalizedTerms::Get("Rename successful"));
 }

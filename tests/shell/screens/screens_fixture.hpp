@@ -6,6 +6,7 @@
 #include "../../arena/real_game.hpp"
 
 #include "arena/scene_mgr.hpp"
+#include "engine/platform/device.hpp"
 #include "netclient/entity.hpp"
 #include "netclient/event.hpp"
 
@@ -21,6 +22,8 @@ struct ScreensGame : RealGame {
     int screenListener = 0;
 
     void SetUp() override {
+        // The texts these tests read are the English ones, whatever an earlier game was set to.
+        engine::Device::setLanguage("en");
         start();
         player->setPlayer(true);
         for (const char* name : {"reqChatHistory", "sendChatMsg", "reqRankList", "updateUserName"})
