@@ -24,11 +24,6 @@ struct ShellScreens : testing_support::ScreensGame {
         ok("wait 0.5");
         loggedIn();
     }
-    void shot(const std::string& name) {
-        const char* folder = std::getenv("BRACKENLOOP_SHOTS");
-        const std::filesystem::path where = folder ? std::filesystem::path(folder) : dir;
-        ok("shot " + (where / (name + ".png")).string());
-    }
 };
 
 TEST_F(ShellScreens, EveryScreenOpensFromTheMenuAndLeadsBack) {

@@ -10,6 +10,8 @@
 #include "netclient/entity.hpp"
 #include "netclient/event.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,12 @@ struct ScreensGame : RealGame {
     void answer(const std::string& event, std::vector<Net::Value> args) {
         Net::Event::fireOut(event, std::move(args));
         ok("wait 0.1");
+    }
+    // A picture of the screen, kept where BRACKENLOOP_SHOTS says, else thrown away with the data folder.
+    void shot(const std::string& name) {
+        const char* folder = std::getenv("BRACKENLOOP_SHOTS");
+        const std::filesystem::path where = folder ? std::filesystem::path(folder) : dir;
+        ok("shot " + (where / (name + ".png")).string());
     }
     std::vector<std::string> texts() { return state()["texts"].get<std::vector<std::string>>(); }
     bool shows(const std::string& text) { return has(state()["texts"], text); }
