@@ -5,6 +5,7 @@
 
 #include "engine/platform/device.hpp"
 #include "scenes/mode_table.hpp"
+#include "shell/services/admob_dlg.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,15 @@ TEST_F(ShellScreens, EveryScreenOpensFromTheMenuAndLeadsBack) {
     };
     const Screen screens[] = {
         {"jumpShop", "shop", 1280}, {"achievement", "rank", 1280}, {"jumpChat", "chat", 720},
-        {"jumpName", "name", 720},  {"jumpHelp", "help", 1280},
+        {"jumpName", "name", 720},  {"jumpHelp", "help", 1280},    {"jumpCommentButton", "comment", 720},
     };
     for (const char* language : {"en", "zh", "ar"}) {
         SCOPED_TRACE(language);
         startIn(language);
+        // Enough games for the rate button to show.
+        AdmobDlg::iAllGameCnt = 3;
+        open("main");
+        ok("wait 0.5");
         auto menu = state();
         for (const scenes::ModeLine& mode : scenes::modeLines())
             EXPECT_TRUE(has(menu["buttons"], mode.button));
