@@ -25,6 +25,8 @@
 #include "shell/services/google_firebase.hpp"
 #include "standins/house_adverts.hpp"
 #include "standins/log_analytics.hpp"
+#include "standins/server/game_server.hpp"
+#include "standins/server/log.hpp"
 
 #include <random>
 
@@ -80,6 +82,7 @@ bool App::start(const Options& options, std::string* error) {
         *error = "cannot use the data folder " + settings_.dataDir.string() + " (see the line above)";
         return false;
     }
+    if (settings_.server == ServerMode::Local) startLocalServer();
     audio_ = std::make_unique<engine::Audio>(program_ == Program::Game);
 
     engine::ScreenOptions screenOptions;
@@ -121,6 +124,26 @@ bool App::start(const Options& options, std::string* error) {
     scenes::registerAll(*runtime_);
     runtime_->loadSceneNow(scenes::kFirstScene);
     return true;
+}
+
+// The game's own server, on this machine only, on the usual port or any free one. Its protocol
+// tables are served in-process in a moment, so the client keeps no cache of them for it: a cache
+// named after a port that changes from run to run would only pile up.
+void App::startLocalServer() {
+    server::ServerOptions options;
+    options.anyPortIfTaken = true;
+    std::error_code ec;
+    std::filesystem::create_directories(settings_.dataDir / "server", ec);
+    options.database = (settings_.dataDir / "server" / "brackenloop-server.db").string();
+    server::setLogSink([](std::string_view line) { engine::Log::info("server: " + std::string(line)); });
+    std::string error;
+    localServer_ = server::GameServer::start(options, &error);
+    if (!localServer_) {
+        engine::Log::error("the local game server did not start: " + error);
+        return;
+    }
+    NetMain::serverPort = localServer_->port();
+    NetMain::appDataFolder = std::string();
 }
 
 App::~App() {

@@ -22,6 +22,10 @@ class HouseAdverts;
 class LogAnalytics;
 }  // namespace standins
 
+namespace server {
+class GameServer;
+}
+
 namespace app {
 
 class App {
@@ -53,10 +57,13 @@ public:
 private:
     App(const Settings& settings, Program program);
     bool start(const Options& options, std::string* error);
+    void startLocalServer();
 
     Settings settings_;
     Program program_;
     // Declared in the order they are made; each may use the ones above it while it closes.
+    // The game server of `--server local`, which outlives the client that talks to it.
+    std::unique_ptr<server::GameServer> localServer_;
     std::unique_ptr<engine::Storage> storage_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::Runtime> runtime_;

@@ -38,6 +38,9 @@ const Methods<GameObject>& GameObject::netMethods() {
         {"set_bodyLen", &G::set_bodyLen},
         {"set_iAllKill", &G::set_iAllKill},
         {"recvDamage", &G::recvDamage},
+        // Position and direction as the client keeps them, then the event.
+        {"set_position", &Entity::set_position},
+        {"set_direction", &Entity::set_direction},
         fires<G>(r[0].name),
         fires<G>(r[1].name),
         fires<G>(r[2].name),
