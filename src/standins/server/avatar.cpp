@@ -10,8 +10,8 @@ namespace server {
 std::string skinListJson(const std::vector<std::string>& skins) { return nlohmann::json(skins).dump(); }
 
 std::vector<std::string_view> sharedProperties() {
-    return {"position",   "direction",  "name",  "bodyLen",  "iAllKill",
-            "useSkin",    "directionX", "directionY", "speed", "sendTime"};
+    return {"position", "direction",  "name",       "bodyLen", "iAllKill",
+            "useSkin",  "directionX", "directionY", "speed",   "sendTime"};
 }
 
 std::vector<std::string_view> ownProperties() {
@@ -114,6 +114,8 @@ std::vector<Arg> readArgs(Reader& r, const std::vector<WireType>& types) {
 
 std::int64_t intArg(const std::vector<Arg>& a, std::size_t i) { return std::get<std::int64_t>(a.at(i)); }
 double realArg(const std::vector<Arg>& a, std::size_t i) { return std::get<double>(a.at(i)); }
-const std::string& textArg(const std::vector<Arg>& a, std::size_t i) { return std::get<std::string>(a.at(i)); }
+const std::string& textArg(const std::vector<Arg>& a, std::size_t i) {
+    return std::get<std::string>(a.at(i));
+}
 
 }  // namespace server

@@ -80,13 +80,15 @@ void Baseapp::login(Session& s, Reader& body) {
     // One connection per account: the newer log-in wins.
     for (auto& [serial, other] : sessions_)
         if (other.get() != &s && other->account == name) {
-            other->conn->send(message(msg::Client_onKicked, Writer{}.u16(err::SERVER_ERR_ACCOUNT_LOGIN_ANOTHER)));
+            other->conn->send(
+                message(msg::Client_onKicked, Writer{}.u16(err::SERVER_ERR_ACCOUNT_LOGIN_ANOTHER)));
             other->conn->closeWhenSent("logged in elsewhere");
         }
     s.account = name;
     s.uuid = random_();
     s.accountEid = nextEid_++;
-    s.conn->send(message(msg::Client_onCreatedProxies, Writer{}.u64(s.uuid).i32(s.accountEid).str("Account")));
+    s.conn->send(
+        message(msg::Client_onCreatedProxies, Writer{}.u64(s.uuid).i32(s.accountEid).str("Account")));
 }
 
 // A call names its entity and the method's id; a client may call only its own proxy, and only the
@@ -102,7 +104,8 @@ void Baseapp::remoteCall(Session& s, Reader& body, bool cell) {
     }
     const EntityTypeDef& type = entityType(onAvatar ? "Avatar" : "Account");
     const std::vector<MethodDef>& methods = cell ? type.cellMethods : type.baseMethods;
-    auto m = std::find_if(methods.begin(), methods.end(), [&](const MethodDef& d) { return d.utype == utype; });
+    auto m =
+        std::find_if(methods.begin(), methods.end(), [&](const MethodDef& d) { return d.utype == utype; });
     if (m == methods.end()) throw WireError(fmt::format("{} has no method {}", type.name, utype));
     const Args args = readArgs(body, m->args);
     const auto& table = onAvatar ? avatarCalls() : accountCalls();
@@ -211,7 +214,8 @@ void Baseapp::selectAvatarGame(Session& s, const Args& a) {
     // Somebody else already playing this avatar is sent away.
     for (auto& [serial, other] : sessions_)
         if (other.get() != &s && other->avatar && other->avatar->row.dbid == dbid) {
-            other->conn->send(message(msg::Client_onKicked, Writer{}.u16(err::SERVER_ERR_ACCOUNT_LOGIN_ANOTHER)));
+            other->conn->send(
+                message(msg::Client_onKicked, Writer{}.u16(err::SERVER_ERR_ACCOUNT_LOGIN_ANOTHER)));
             other->conn->closeWhenSent("avatar played elsewhere");
         }
     auto avatar = std::make_unique<Avatar>();
@@ -227,12 +231,12 @@ void Baseapp::selectAvatarGame(Session& s, const Args& a) {
     s.space = Space::Lobby;
     s.aliases.clear();
     s.base = av.position;
-    s.conn->send(message(msg::Client_initSpaceData, Writer{}
-                                                         .u32(static_cast<std::uint32_t>(Space::Lobby))
-                                                         .str("_mapping")
-                                                         .str(kLobbyMap)));
-    s.conn->send(message(msg::Client_onEntityEnterWorld,
-                         Writer{}.i32(av.eid).u8(static_cast<std::uint8_t>(entityType("Avatar").utype)).i8(1)));
+    s.conn->send(
+        message(msg::Client_initSpaceData,
+                Writer{}.u32(static_cast<std::uint32_t>(Space::Lobby)).str("_mapping").str(kLobbyMap)));
+    s.conn->send(
+        message(msg::Client_onEntityEnterWorld,
+                Writer{}.i32(av.eid).u8(static_cast<std::uint8_t>(entityType("Avatar").utype)).i8(1)));
     logLine(fmt::format("'{}' entered the lobby as '{}'", s.account, av.row.name));
     sendConfiguration(s);
 }

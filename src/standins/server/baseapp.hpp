@@ -111,7 +111,7 @@ private:
 
     Store& store_;
     std::map<std::uint64_t, std::unique_ptr<Session>> sessions_;  // by connection serial
-    std::vector<Session*> room_;                                 // in the order they came in
+    std::vector<Session*> room_;                                  // in the order they came in
     std::int32_t nextEid_ = 1;
     std::mt19937_64 random_;
 };

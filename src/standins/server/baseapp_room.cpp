@@ -32,8 +32,9 @@ void Baseapp::toRoom(const Session& from, const Bytes& message, bool self) {
 
 void Baseapp::showTo(Session& viewer, const Avatar& a) {
     viewer.conn->send(propertyUpdate(a, sharedProperties()));
-    viewer.conn->send(message(msg::Client_onEntityEnterWorld,
-                              Writer{}.i32(a.eid).u8(static_cast<std::uint8_t>(entityType("Avatar").utype)).i8(1)));
+    viewer.conn->send(
+        message(msg::Client_onEntityEnterWorld,
+                Writer{}.i32(a.eid).u8(static_cast<std::uint8_t>(entityType("Avatar").utype)).i8(1)));
     viewer.aliases.push_back(a.eid);
 }
 
@@ -100,7 +101,8 @@ void Baseapp::onPosition(Session& s, Reader& body) {
     const std::uint32_t space = body.u32();
     body.expectEnd();
     if (!s.avatar || space != static_cast<std::uint32_t>(s.space)) return;
-    if (!std::all_of(p.begin(), p.end(), [](float v) { return std::isfinite(v) && std::fabs(v) < 1e5f; })) return;
+    if (!std::all_of(p.begin(), p.end(), [](float v) { return std::isfinite(v) && std::fabs(v) < 1e5f; }))
+        return;
     Avatar& av = *s.avatar;
     av.position = p;
     av.direction = dir;

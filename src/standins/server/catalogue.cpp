@@ -7,9 +7,9 @@ namespace server {
 
 std::optional<std::int32_t> skinPrice(std::string_view key) {
     static constexpr std::pair<std::string_view, std::int32_t> kPrices[] = {
-        {"red", 10},           {"green", 10},         {"blue", 10},         {"zhongGuoXin", 50},
-        {"caoMao", 50},        {"huangShuLang", 50},  {"mengMianCiKe", 30}, {"jueDiJingLong", 300},
-        {"meiYingLong", 300},  {"kongTianShi", 300},  {"changE", 500},      {"baXiGouGou", 100},
+        {"red", 10},           {"green", 10},        {"blue", 10},         {"zhongGuoXin", 50},
+        {"caoMao", 50},        {"huangShuLang", 50}, {"mengMianCiKe", 30}, {"jueDiJingLong", 300},
+        {"meiYingLong", 300},  {"kongTianShi", 300}, {"changE", 500},      {"baXiGouGou", 100},
         {"xiBanYaLaoHu", 100},
     };
     for (const auto& [k, price] : kPrices)
@@ -41,9 +41,9 @@ const RecordKey* recordKey(std::string_view key) {
 
 const std::vector<std::string_view>& botNames() {
     static const std::vector<std::string_view> names = {
-        "Pip",      "Mossy",   "Juniper", "Tansy",  "Bramble", "Clover",  "Fennel", "Hazel",
-        "Wren",     "Sorrel",  "Nettle",  "Marlow", "Quill",   "Rowan",   "Sprig",  "Tully",
-        "小青",     "阿龙",    "星星",    "Layla",  "Omar",    "Noor",    "Kasim",  "Yara",
+        "Pip",  "Mossy",  "Juniper", "Tansy",  "Bramble", "Clover", "Fennel", "Hazel",
+        "Wren", "Sorrel", "Nettle",  "Marlow", "Quill",   "Rowan",  "Sprig",  "Tully",
+        "小青", "阿龙",   "星星",    "Layla",  "Omar",    "Noor",   "Kasim",  "Yara",
     };
     return names;
 }

@@ -45,19 +45,19 @@ void Connection::armIdleTimer() {
 }
 
 void Connection::readMore() {
-    socket_.async_read_some(asio::buffer(readBuf_),
-                            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-                                if (!self->open_) return;
-                                if (ec) {
-                                    self->close(ec == asio::error::eof ? "closed by the client" : ec.message());
-                                    return;
-                                }
-                                self->lastHeard_ = std::chrono::steady_clock::now();
-                                self->pending_.insert(self->pending_.end(), self->readBuf_.begin(),
-                                                      self->readBuf_.begin() + static_cast<long>(n));
-                                self->parse();
-                                if (self->open_) self->readMore();
-                            });
+    socket_.async_read_some(
+        asio::buffer(readBuf_), [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+            if (!self->open_) return;
+            if (ec) {
+                self->close(ec == asio::error::eof ? "closed by the client" : ec.message());
+                return;
+            }
+            self->lastHeard_ = std::chrono::steady_clock::now();
+            self->pending_.insert(self->pending_.end(), self->readBuf_.begin(),
+                                  self->readBuf_.begin() + static_cast<long>(n));
+            self->parse();
+            if (self->open_) self->readMore();
+        });
 }
 
 void Connection::parse() {

@@ -52,7 +52,8 @@ bool GameServer::listen(const ServerOptions& options, std::string* error) {
     if (ec) return fail(fmt::format("{} is no address to listen on", options.bind));
     loginAcceptor_ = listenOn(io_, address, options.port, ec);
     if (!loginAcceptor_ && options.anyPortIfTaken) loginAcceptor_ = listenOn(io_, address, 0, ec);
-    if (!loginAcceptor_) return fail(fmt::format("cannot listen on {}:{}: {}", options.bind, options.port, ec.message()));
+    if (!loginAcceptor_)
+        return fail(fmt::format("cannot listen on {}:{}: {}", options.bind, options.port, ec.message()));
     baseAcceptor_ = listenOn(io_, address, 0, ec);
     if (!baseAcceptor_) return fail(fmt::format("cannot listen for the baseapp: {}", ec.message()));
     loginPort_ = loginAcceptor_->local_endpoint().port();
@@ -71,7 +72,8 @@ void GameServer::acceptLogin() {
         if (ec == asio::error::operation_aborted || !loginAcceptor_->is_open()) return;
         if (!ec) {
             auto c = std::make_shared<Connection>(std::move(socket), App::Loginapp, limits_);
-            c->start([this](Connection& conn, std::uint16_t id, Reader& body) { loginapp_->onMessage(conn, id, body); },
+            c->start([this](Connection& conn, std::uint16_t id,
+                            Reader& body) { loginapp_->onMessage(conn, id, body); },
                      nullptr);
         }
         acceptLogin();

@@ -38,7 +38,9 @@ bool printable(const std::string& s) {
 
 }  // namespace
 
-bool validAccountName(const std::string& name) { return !name.empty() && name.size() <= 64 && printable(name); }
+bool validAccountName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 && printable(name);
+}
 bool validPassword(const std::string& password) { return password.size() <= 64 && printable(password); }
 
 Bytes helloAnswer(App app) {
@@ -54,7 +56,8 @@ void checkVersions(Connection& c, Reader& hello) {
     const std::string script = hello.str();
     hello.blob();
     hello.expectEnd();
-    if (version != kServerVersion) c.send(message(msg::Client_onVersionNotMatch, Writer{}.str(kServerVersion)));
+    if (version != kServerVersion)
+        c.send(message(msg::Client_onVersionNotMatch, Writer{}.str(kServerVersion)));
     if (script != kScriptVersion)
         c.send(message(msg::Client_onScriptVersionNotMatch, Writer{}.str(kScriptVersion)));
 }

@@ -114,7 +114,8 @@ Bytes errorTable() {
     static constexpr E kErrors[] = {
         {err::SUCCESS, "SUCCESS", "success"},
         {err::SERVER_ERR_NAME_PASSWORD, "SERVER_ERR_NAME_PASSWORD", "wrong account name or password"},
-        {err::SERVER_ERR_ACCOUNT_CREATE_FAILED, "SERVER_ERR_ACCOUNT_CREATE_FAILED", "the account was not made"},
+        {err::SERVER_ERR_ACCOUNT_CREATE_FAILED, "SERVER_ERR_ACCOUNT_CREATE_FAILED",
+         "the account was not made"},
         {err::SERVER_ERR_BUSY, "SERVER_ERR_BUSY", "the server is busy"},
         {err::SERVER_ERR_ACCOUNT_IS_ONLINE, "SERVER_ERR_ACCOUNT_IS_ONLINE", "the account is online"},
         {err::SERVER_ERR_NAME, "SERVER_ERR_NAME", "the name is not allowed"},

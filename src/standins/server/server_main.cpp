@@ -2,15 +2,16 @@
 #include "standins/server/game_server.hpp"
 #include "standins/server/log.hpp"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    CLI::App cli{"The Brackenloop game server: accounts, coins, skins, records, ranks, chat and the online room."};
+    CLI::App cli{
+        "The Brackenloop game server: accounts, coins, skins, records, ranks, chat and the online room."};
     server::ServerOptions options;
     std::string dataDir = ".";
     cli.add_option("--bind", options.bind, "the address to listen on")->capture_default_str();

@@ -204,7 +204,9 @@ void Store::setUseSkin(std::uint64_t dbid, std::string_view skin) {
 
 std::int32_t Store::addGold(std::uint64_t dbid, std::int32_t amount) {
     Statement s(db_, "UPDATE avatars SET gold = MIN(gold + ?2, ?3) WHERE dbid = ?1 RETURNING gold");
-    s.bind(1, dbid).bind(2, std::int64_t{amount}).bind(3, std::int64_t{std::numeric_limits<std::int32_t>::max()});
+    s.bind(1, dbid)
+        .bind(2, std::int64_t{amount})
+        .bind(3, std::int64_t{std::numeric_limits<std::int32_t>::max()});
     const std::int32_t gold = s.step() ? static_cast<std::int32_t>(s.integer(0)) : 0;
     s.run();
     return gold;

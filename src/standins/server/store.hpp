@@ -48,7 +48,8 @@ public:
     std::vector<AvatarRow> avatars(std::string_view account);
     std::optional<AvatarRow> avatar(std::uint64_t dbid);
     // A new avatar owns "red" and wears it.
-    std::optional<AvatarRow> createAvatar(std::string_view account, std::string_view name, std::uint8_t roleType);
+    std::optional<AvatarRow> createAvatar(std::string_view account, std::string_view name,
+                                          std::uint8_t roleType);
     // The removed avatar's id, or 0 when the account has none of that name.
     std::uint64_t removeAvatar(std::string_view account, std::string_view name);
 

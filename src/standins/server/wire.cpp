@@ -63,8 +63,9 @@ Writer& Writer::packXZ(float x, float z) {
     std::uint32_t d = (bx << 12) | bz;
     if (std::signbit(x) && x != 0.0f) d |= 0x800000u;
     if (std::signbit(z) && z != 0.0f) d |= 0x800u;
-    return u8(static_cast<std::uint8_t>(d >> 16)).u8(static_cast<std::uint8_t>(d >> 8)).u8(
-        static_cast<std::uint8_t>(d));
+    return u8(static_cast<std::uint8_t>(d >> 16))
+        .u8(static_cast<std::uint8_t>(d >> 8))
+        .u8(static_cast<std::uint8_t>(d));
 }
 
 Writer& Writer::packY(float y) {

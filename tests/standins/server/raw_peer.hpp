@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -90,15 +91,18 @@ public:
             head = 4;
         }
         if (!fill(head + size, deadline)) return std::nullopt;
-        m.body.assign(pending_.begin() + static_cast<long>(head), pending_.begin() + static_cast<long>(head + size));
+        m.body.assign(pending_.begin() + static_cast<long>(head),
+                      pending_.begin() + static_cast<long>(head + size));
         pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(head + size));
         return m;
     }
     // Reads until a message of that id comes; the ones before it are kept in `seen`.
-    std::optional<Message> await(std::uint16_t id, std::chrono::milliseconds within = std::chrono::seconds(5)) {
+    std::optional<Message> await(std::uint16_t id,
+                                 std::chrono::milliseconds within = std::chrono::seconds(5)) {
         const auto deadline = std::chrono::steady_clock::now() + within;
         while (std::chrono::steady_clock::now() < deadline) {
-            auto m = next(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+            auto m = next(std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now()));
             if (!m) return std::nullopt;
             if (m->id == id) return m;
             seen.push_back(std::move(*m));
@@ -173,12 +177,32 @@ public:
         return true;
     }
 
-    void baseCall(std::int32_t eid, std::string_view type, std::string_view method, const server::Writer& args = {}) {
+    // Reads until the server calls that client method on an entity; the reader stands after the
+    // entity id and the method's alias, at the first argument.
+    std::optional<Message> awaitCall(std::string_view type, std::string_view method,
+                                     std::chrono::milliseconds within = std::chrono::seconds(5)) {
+        std::int16_t alias = -1;
+        for (const server::MethodDef& m : server::entityType(type).clientMethods)
+            if (m.name == method) alias = m.alias;
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        while (auto m = await(server::msg::Client_onRemoteMethodCall,
+                              std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now()))) {
+            if (m->body.size() >= 5 && m->body[4] == alias) {
+                m->body.erase(m->body.begin(), m->body.begin() + 5);
+                return m;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void baseCall(std::int32_t eid, std::string_view type, std::string_view method,
+                  const server::Writer& args = {}) {
         call(server::msg::Base_onRemoteMethodCall, server::entityType(type).baseMethods, eid, method, args);
     }
     void cellCall(std::int32_t eid, std::string_view method, const server::Writer& args = {}) {
-        call(server::msg::Baseapp_onRemoteCallCellMethodFromClient, server::entityType("Avatar").cellMethods, eid,
-             method, args);
+        call(server::msg::Baseapp_onRemoteCallCellMethodFromClient, server::entityType("Avatar").cellMethods,
+             eid, method, args);
     }
     void enterRoom() {
         baseCall(avatarEid, "Avatar", "wantEnterPvpFreeRoom");
@@ -214,11 +238,12 @@ private:
     bool fill(std::size_t n, std::chrono::steady_clock::time_point deadline) {
         std::uint8_t buf[8192];
         while (pending_.size() < n) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || fd_ < 0) return false;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (fd_ < 0) return false;
+            // What has come in already is read even when the time is up.
             pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+            if (::poll(&p, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) return false;
             const ssize_t got = ::recv(fd_, buf, sizeof buf, 0);
             if (got <= 0) return false;
             pending_.insert(pending_.end(), buf, buf + got);

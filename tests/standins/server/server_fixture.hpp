@@ -47,9 +47,10 @@ struct NotingAccount : Noting<NotingAccount> {
     static constexpr const char* kName = "Account";
     using Noting::Noting;
     static const Net::Methods<NotingAccount>& netMethods() {
-        static const Net::Methods<NotingAccount> m{{"onReqAvatarList", &NotingAccount::onReqAvatarList},
-                                                   {"onCreateAvatarResult", &NotingAccount::onCreateAvatarResult},
-                                                   {"onRemoveAvatar", &NotingAccount::onRemoveAvatar}};
+        static const Net::Methods<NotingAccount> m{
+            {"onReqAvatarList", &NotingAccount::onReqAvatarList},
+            {"onCreateAvatarResult", &NotingAccount::onCreateAvatarResult},
+            {"onRemoveAvatar", &NotingAccount::onRemoveAvatar}};
         return m;
     }
     void __init__() override { baseCall("reqAvatarList", {}); }
@@ -80,10 +81,13 @@ struct NotingAvatar : Noting<NotingAvatar> {
     void onSendChatMsg(const Net::Value& l) { note("onSendChatMsg", {l}); }
     void onReqRankList(const Net::Value& t, const Net::Value& rows) { note("onReqRankList", {t, rows}); }
     void onReqEnemyName(const Net::Value& l) { note("onReqEnemyName", {l}); }
-    void killSoundInfo(const Net::Value& all, const Net::Value& row, const Net::Value& win, const Net::Value& lose) {
+    void killSoundInfo(const Net::Value& all, const Net::Value& row, const Net::Value& win,
+                       const Net::Value& lose) {
         note("killSoundInfo", {all, row, win, lose});
     }
-    void onPublicAvatarRPC(const Net::Value& name, const Net::Value& data) { note("onPublicAvatarRPC", {name, data}); }
+    void onPublicAvatarRPC(const Net::Value& name, const Net::Value& data) {
+        note("onPublicAvatarRPC", {name, data});
+    }
 };
 
 class ServerFixture : public ::testing::Test {
@@ -150,9 +154,9 @@ protected:
     }
     bool awaitCall(const std::string& name, std::size_t count = 1) {
         return pumpUntil([&] {
-            return static_cast<std::size_t>(std::count_if(calls().begin(), calls().end(),
-                                                          [&](const ScriptCall& c) { return c.name == name; })) >=
-                   count;
+            return static_cast<std::size_t>(
+                       std::count_if(calls().begin(), calls().end(),
+                                     [&](const ScriptCall& c) { return c.name == name; })) >= count;
         });
     }
     std::shared_ptr<Net::Entity> player() const { return client ? client->player() : nullptr; }
