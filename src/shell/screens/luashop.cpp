@@ -7,6 +7,7 @@
 #include "engine/ui/label.hpp"
 #include "netclient/event.hpp"
 #include "online/cs2lua_interface.hpp"
+#include "online/vocabulary.hpp"
 #include "shell/screens/global_data.hpp"
 #include "shell/services/skin_config_data.hpp"
 
@@ -24,7 +25,7 @@ constexpr std::string_view kPictureOrder[] = {"green",       "red",          "bl
 
 void askServer(const char* call, const std::string& key) {
     if (key.empty()) return;
-    Net::Event::fireIn("publicAvatarRPC", {call, key, "cell"});
+    Net::Event::fireIn(vocab::in::publicAvatarRPC, {call, key, vocab::rpc::cell});
 }
 
 void setShown(engine::GameObject* o, bool shown) {
@@ -169,7 +170,7 @@ void luashop::clickBgButton(engine::GameObject& currentBtnObj) {
     userGameData::useSkin = key;
     showNoticeMsg(LocalizedTerms::Success_());
     refreshAllNameButton();
-    askServer("setUseSkin", key);
+    askServer(vocab::rpc::setUseSkin, key);
 }
 
 void luashop::startCancelButton() {
@@ -185,7 +186,7 @@ void luashop::startConfirmButton() {
         showNoticeMsg(LocalizedTerms::Not_enough_coins_());
         return;
     }
-    askServer("buySkin", lastBuySkinName);
+    askServer(vocab::rpc::buySkin, lastBuySkinName);
     wantUseSkinName = lastBuySkinName;
 }
 
@@ -198,7 +199,7 @@ void luashop::onBuySkin(int result, const std::string& msg) {
     showNoticeMsg(LocalizedTerms::OK());
     if (!wantUseSkinName.empty()) userGameData::useSkin = wantUseSkinName;
     refreshAllNameButton();
-    askServer("setUseSkin", wantUseSkinName);
+    askServer(vocab::rpc::setUseSkin, wantUseSkinName);
 }
 
 void luashop::showNoticeMsg(const std::string& noticeMsg) {
