@@ -8,6 +8,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/label.hpp"
+#include "online/chat_text.hpp"
 #include "online/login.hpp"
 
 #include <cstdint>
@@ -34,7 +35,8 @@ void show(const engine::Ref<engine::Label>& label, int value) {
 
 void Name::start() {
     GameSaveData::Load();
-    if (engine::InputField* input = inputTextLabel.get()) input->setText(GameSaveData::cPlayerName.get());
+    if (engine::InputField* input = inputTextLabel.get())
+        input->setText(online::plainDisplayText(GameSaveData::cPlayerName.get()));
     noticeMsg("");
     show(classicLengthLabel, GameSaveData::maxClassicLength);
     show(classicKillLabel, GameSaveData::maxClassicKill);

@@ -91,3 +91,18 @@ TEST_F(ProfileScreen, ARenameWhileOfflineIsKeptAfterARestartAndTellsNoServer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileScreen, ANameThatIsNotUtf8IsShownAsPlainText) {
+    GameSaveData::cPlayerName = std::string("<i>Ann\xFF");
+    GameSaveData::Save();
+    open("main");
+    ok("wait 0.3");
+    EXPECT_TRUE(shows("<i>Ann\xEF\xBF\xBD")) << state()["texts"].dump();
+    openProfile();
+    EXPECT_EQ(screen().inputTextLabel->text(), "<i>Ann\xEF\xBF\xBD");
+    EXPECT_TRUE(state()["errors"].empty());
+}
+
+}  // namespace
