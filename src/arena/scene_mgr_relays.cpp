@@ -10,6 +10,8 @@
 #include "engine/core/log.hpp"
 #include "netclient/entity.hpp"
 
+#include <algorithm>
+
 namespace {
 
 template <class T>
@@ -42,6 +44,12 @@ int intProperty(const Net::Entity& avatar, std::string_view name) {
     return 0;
 }
 
+// A new avatar's server length is 0 until its snake first reports one; it starts as long as an
+// offline player's snake, so that nobody enters the room as a bare head.
+int startLength(const Net::Entity& avatar) {
+    return std::max(intProperty(avatar, "bodyLen"), GameConfig::playerPveInitBodyLen);
+}
+
 }  // namespace
 
 engine::GameObject* SceneMgr::onCreatePvpPlayer(const Net::Entity& avatar) {
@@ -55,7 +63,7 @@ engine::GameObject* SceneMgr::onCreatePvpPlayer(const Net::Entity& avatar) {
             const glm::vec3 at = avatar.position();
             return mgr->pvpCreateHead(avatar.id, textProperty(avatar, "useSkin"),
                                       textProperty(avatar, "name"), avatar.isPlayer(),
-                                      intProperty(avatar, "bodyLen"), at.x, at.y);
+                                      startLength(avatar), at.x, at.y);
         }
         default: return nullptr;
     }

@@ -35,6 +35,7 @@ const std::vector<Translation>& captions() {
         {"Drag to steer", "拖动来转向", "اسحب للتوجيه"},
         {"Eat to grow long. Make other snakes run into you, and never run into them.", "吃东西变长。让别的蛇撞上你，自己千万别撞上它们。", "كُل لتطول. اجعل الثعابين الأخرى تصطدم بك، ولا تصطدم بها أبدًا."},
         {"Grow as long as you can before the clock runs out.", "在时间用完之前，尽量长得更长。", "اكبر قدر ما تستطيع قبل أن ينفد الوقت."},
+        {"Meet other players on the server. Cut them off to win their length.", "在服务器上遇见其他玩家。拦住他们，赢下他们的长度。", "قابل لاعبين آخرين على الخادم. اقطع طريقهم لتكسب طولهم."},
         {"Input is too short, please input again....", "输入太短，请重新输入....", "الاسم قصير جدًا، أدخله مرة أخرى...."},
         {"Input is too long, please input again....", "输入太长，请重新输入....", "الاسم طويل جدًا، أدخله مرة أخرى...."},
         {"Rename successful", "改名成功", "تم تغيير الاسم"},

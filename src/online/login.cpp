@@ -9,6 +9,8 @@
 #include "netclient/net_app.hpp"
 #include "online/account.hpp"
 #include "online/avatar.hpp"
+#include "online/chat.hpp"
+#include "online/chat_text.hpp"
 #include "online/cs2lua_interface.hpp"
 #include "online/vocabulary.hpp"
 #include "shell/services/admob_dlg.hpp"
@@ -287,7 +289,7 @@ void Login::onPublicAvatarRPC(Net::Entity*, const std::string& callName, const s
 }
 
 void Login::onMainReceiveChatMsg(Net::Entity* entity, const std::string& line) {
-    if (isPlayer(entity)) info(line);
+    if (isPlayer(entity)) info(online::plainDisplayText(Chat::convertSayTag(line)));
 }
 
 void CheckCreateLogin::start() {

@@ -12,6 +12,8 @@ const ModeLine kModes[] = {
      "Eat to grow long. Make other snakes run into you, and never run into them.", Controls::Arena},
     {"jumpLimitMode", &ExtraMainMenu::jumpLimitMode, "menu/mode_limit", &LocalizedTerms::Time_Mode,
      "Grow as long as you can before the clock runs out.", Controls::Arena},
+    {"jumpPvpFreeMode", &ExtraMainMenu::jumpPvpFreeMode, "menu/mode_online", &LocalizedTerms::Online_Mode,
+     "Meet other players on the server. Cut them off to win their length.", Controls::Arena},
 };
 // clang-format on
 
