@@ -9,6 +9,7 @@
 #include "netclient/entity.hpp"
 #include "netclient/event.hpp"
 #include "online/chat_text.hpp"
+#include "online/vocabulary.hpp"
 
 #include <array>
 
@@ -42,18 +43,18 @@ std::string Chat::convertSayTag(std::string line) {
 }
 
 void Chat::start() {
-    Net::Event::registerOut("onReqChatHistory", this, &Chat::onReqChatHistory);
-    Net::Event::registerOut("onAddAChatMsg", this, &Chat::onAddAChatMsg);
+    Net::Event::registerOut(vocab::out::onReqChatHistory, this, &Chat::onReqChatHistory);
+    Net::Event::registerOut(vocab::out::onAddAChatMsg, this, &Chat::onAddAChatMsg);
     showEmptyNotice();
     initChatHistory();
 }
 
 void Chat::onDestroy() {
-    Net::Event::deregisterOut("onReqChatHistory", this, "onReqChatHistory");
-    Net::Event::deregisterOut("onAddAChatMsg", this, "onAddAChatMsg");
+    Net::Event::deregisterOut(vocab::out::onReqChatHistory, this, vocab::out::onReqChatHistory);
+    Net::Event::deregisterOut(vocab::out::onAddAChatMsg, this, vocab::out::onAddAChatMsg);
 }
 
-void Chat::initChatHistory() { Net::Event::fireIn("reqChatHistory"); }
+void Chat::initChatHistory() { Net::Event::fireIn(vocab::in::reqChatHistory); }
 
 void Chat::onReqChatHistory(Net::Entity* entity, const Net::Value::List& history) {
     if (!entity || !entity->isPlayer() || history.empty()) return;
@@ -85,7 +86,7 @@ void Chat::showEmptyNotice() {
 void Chat::clickSendChatMsg() {
     engine::InputField* input = inputTextLabel.get();
     if (!input || input->text().empty()) return;
-    Net::Event::fireIn("sendChatMsg",
+    Net::Event::fireIn(vocab::in::sendChatMsg,
                        {"[" + GameSaveData::cPlayerName.get() + std::string(kSayMarker) + input->text()});
     input->setText("");
 }

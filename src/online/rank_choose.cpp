@@ -9,6 +9,7 @@
 #include "netclient/event.hpp"
 #include "online/chat_text.hpp"
 #include "online/json_network.hpp"
+#include "online/vocabulary.hpp"
 
 #include <array>
 #include <cstdint>
@@ -64,7 +65,7 @@ std::optional<std::string> RankChoose::listTypeOf(std::string_view toggleName) {
 }
 
 void RankChoose::start() {
-    Net::Event::registerOut("onReqRankList", this, &RankChoose::onReqRankList);
+    Net::Event::registerOut(vocab::out::onReqRankList, this, &RankChoose::onReqRankList);
     // The table outlives the screen; its pictures may not, and then it is filled from this one.
     auto& table = allSkinConfigShopPic.get();
     bool gone = table.size() == 0;
@@ -73,7 +74,9 @@ void RankChoose::start() {
     if (engine::GameObject* notice = emptyNotice.get()) notice->setActive(true);
 }
 
-void RankChoose::onDestroy() { Net::Event::deregisterOut("onReqRankList", this, "onReqRankList"); }
+void RankChoose::onDestroy() {
+    Net::Event::deregisterOut(vocab::out::onReqRankList, this, vocab::out::onReqRankList);
+}
 
 void RankChoose::fillPictureTable() {
     shell::KeyTable<engine::Ref<engine::GameObject>> table;
@@ -100,7 +103,7 @@ void RankChoose::checkButton(engine::GameObject& inputButtonObj) {
 }
 
 void RankChoose::begin_query_rank_data(const std::string& name) {
-    if (const auto type = listTypeOf(name)) Net::Event::fireIn("reqRankList", {*type});
+    if (const auto type = listTypeOf(name)) Net::Event::fireIn(vocab::in::reqRankList, {*type});
 }
 
 void RankChoose::onReqRankList(Net::Entity* entity, const std::string& type, const Net::Value::List& rows) {

@@ -97,6 +97,7 @@ constexpr Color kPill = rgba(0x1d3a2bea);
 constexpr Color kRibbon = rgba(0x17202ecc);
 constexpr glm::vec2 kModeSize{600, 300};
 constexpr float kRibbonPerHeight = 0.25f;
+constexpr float kMinRibbon = 48;
 constexpr float kModeGap = 18;
 constexpr float kModesWidth = 660;
 constexpr float kModesTop = 610;  // below the screen buttons and their names
@@ -144,21 +145,22 @@ Button& modeButton(GameObject& parent, const ModeLine& mode, glm::vec2 size, glm
     o.addComponent<Image>(mode.art);
     Button& b = o.addComponent<Button>();
     o.addComponent<MyButton>();
-    const float band = std::round(size.y * kRibbonPerHeight);
+    // Small buttons keep a ribbon that their word can be read on.
+    const float band = std::round(std::max(kMinRibbon, size.y * kRibbonPerHeight));
     GameObject& ribbon = createUiObject("ribbon", o);
     ribbon.getComponent<RectTransform>()
         ->anchors({0, 1}, {1, 1})
         .setPivot({0.5f, 1})
         .size({-size.y * 0.2f, band})
-        .at({0, -size.y * 0.1f});
+        .at({0, -size.y * 0.08f});
     Image& back = ribbon.addComponent<Image>();
     back.tint = kRibbon;
     back.cornerRadius = band / 2;
     back.raycastTarget = false;
     Label& word = theme::text(ribbon, "caption", mode.caption(), theme::Text::Caption);
     word.style.outline = theme::kDarkRim;
-    word.style.size = std::round(band * 0.52f);
-    word.gameObject().getComponent<RectTransform>()->stretch(band / 3, 2, band / 3, 6);
+    word.style.size = std::round(band * 0.56f);
+    word.gameObject().getComponent<RectTransform>()->stretch(band / 3, 2, band / 3, 4);
     return b;
 }
 

@@ -58,6 +58,8 @@ const std::vector<RecordLine>& recordLines() {
 constexpr float kWidth = 672;
 constexpr float kRowHeight = 72;
 constexpr float kRowGap = 8;
+constexpr float kModeWidth = 160;
+constexpr float kRecordSlot = 210;
 constexpr float kNameTop = 236;
 constexpr float kNameHeight = 280;
 constexpr float kRecordsTop = 536;
@@ -112,21 +114,23 @@ void recordsCard(GameObject& canvas, Name& screen) {
         back.tint = kRowTint;
         back.cornerRadius = 20;
         back.raycastTarget = false;
-        Label& mode = shell_screen::label(row, "mode", line.mode(), {0, 0.5f}, {210, 60}, {24 + 105, 0}, 30,
-                                          theme::kInk, true);
+        Label& mode = shell_screen::label(row, "mode", line.mode(), {0, 0.5f}, {kModeWidth, 60},
+                                          {24 + kModeWidth / 2, 0}, 30, theme::kInk, true);
         mode.style.align = HAlign::Left;
-        // One or two records to the right of the mode's name, each an icon, its kind and the figure.
-        const float slot = 200;
+        // One or two records to the right of the mode's name, each a slot with an icon, its kind
+        // and the figure, which ends clear of the next slot's icon.
+        const float slot = kRecordSlot;
         for (std::size_t k = 0; k < line.records.size(); ++k) {
             const Record& r = line.records[k];
             const float right = -(static_cast<float>(line.records.size() - 1 - k) * slot) - 16;
+            const float start = right - slot;
             GameObject& icon =
-                shell_screen::picture(row, "icon", r.icon, {1, 0.5f}, {34, 34}, {right - slot + 24, 0});
+                shell_screen::picture(row, "icon", r.icon, {1, 0.5f}, {34, 34}, {start + 20, 0});
             icon.getComponent<Image>()->tint = kIconTint;
-            Label& kind = shell_screen::label(row, "kind", r.kind(), {1, 0.5f}, {80, 40},
-                                              {right - slot + 86, 0}, 24, theme::kInkSoft);
+            Label& kind = shell_screen::label(row, "kind", r.kind(), {1, 0.5f}, {80, 40}, {start + 82, 0}, 24,
+                                              theme::kInkSoft);
             kind.style.align = HAlign::Left;
-            Label& figure = shell_screen::label(row, "value", "0", {1, 0.5f}, {70, 50}, {right - 36, 0}, 32,
+            Label& figure = shell_screen::label(row, "value", "0", {1, 0.5f}, {62, 50}, {right - 51, 0}, 32,
                                                 theme::kInk, true);
             figure.style.align = HAlign::Right;
             screen.*(r.label) = &figure;

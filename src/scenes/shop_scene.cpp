@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_list.hpp"
+#include "scenes/game_over_parts.hpp"
 #include "scenes/shell_screen.hpp"
 #include "scenes/skins.hpp"
 #include "scenes/theme.hpp"
@@ -87,6 +88,7 @@ GameObject& buyWindow(GameObject& canvas, luashop& shop) {
     const glm::vec2 size{640, 400};
     GameObject& card = theme::panel(layer, "card", size);
     theme::place(card, {0.5f, 0.5f}, size);
+    game_over::popIn(card);
     Label& question =
         shell_screen::label(card, "question", LocalizedTerms::Are_you_sure_to_exchange_the_skin_(), {0.5f, 0},
                             {size.x - 80, 80}, {0, 70}, 36, theme::kInk, true);

@@ -110,6 +110,7 @@ TEST_F(ChatScreen, ShowsTheHistoryAndNewLinesAndSaysSoWhenEmpty) {
         return std::find(shown.begin(), shown.end(), t) - shown.begin();
     };
     EXPECT_LT(at("[Bo]say:  <i>yo</i>\xEF\xBF\xBD"), at("[Cy]say:  late"));
+    shot("chat_lines");
     answer("onReqChatHistory", {player, Net::Value::List{"[Dee]say:  new"}});
     EXPECT_FALSE(shows("[Ann]say:  hi"));
     EXPECT_TRUE(shows("[Dee]say:  new"));

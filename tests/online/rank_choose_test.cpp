@@ -97,6 +97,7 @@ TEST_F(RankScreen, RowsComeInTheServersOrderWithCutNamesAndStablePictures) {
     EXPECT_EQ(RankChoose::getHashPicHeadPic(longName.substr(0, 20)),
               RankChoose::getHashPicHeadPic(longName.substr(0, 20)));
     EXPECT_FALSE(shows("Nobody on this list yet."));
+    shot("rank_rows");
     // The cache keeps the server's rows.
     ASSERT_EQ(GameSaveData::dicRankData->at("limitKill").size(), 4u);
 

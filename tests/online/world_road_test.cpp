@@ -84,10 +84,15 @@ struct TwoGames : ::testing::Test {
         return false;
     }
     static bool enterRoom(Process& g) { return enter(g, "jumpPvpFreeMode", "fight"); }
+    // The kills the game credits the player with: the match's counters (length, kills, coins)
+    // while it plays, the result's line after it.
     static int killsShown(Process& g) {
-        // The match's counters: length, kills, coins, in that order.
-        const json texts = g.run("state")["texts"];
-        return texts.size() > 1 ? std::stoi(texts[1].get<std::string>()) : -1;
+        const json state = g.run("state");
+        const json& texts = state["texts"];
+        if (state["scene"] == "fight") return texts.size() > 1 ? std::stoi(texts[1].get<std::string>()) : -1;
+        for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+            if (texts[i] == "Kill") return std::stoi(texts[i + 1].get<std::string>());
+        return -1;
     }
 };
 
@@ -140,15 +145,15 @@ TEST_F(TwoGames, TheyChatMeetMoveAndOneIsCreditedWithTheOther) {
         both("wait 0.1");
     }
     EXPECT_GT(moved, 1.0f);
-    // Whoever ran into the other lost; the other is credited with the kill.
-    const bool aLost = scene(a()) != "fight";
-    Process& winner = aLost ? b() : a();
+    // Whoever ran into the other lost, and the other is credited with the kill (head to head,
+    // both are).
+    EXPECT_TRUE(scene(a()) != "fight" || scene(b()) != "fight");
     bool credited = false;
     for (int i = 0; i < 20 && !credited; ++i) {
         both("wait 0.25");
-        credited = scene(winner) == "fight" && killsShown(winner) >= 1;
+        credited = killsShown(a()) >= 1 || killsShown(b()) >= 1;
     }
-    EXPECT_TRUE(credited) << winner.run("state").dump();
+    EXPECT_TRUE(credited) << a().run("state").dump() << b().run("state").dump();
 }
 
 }  // namespace

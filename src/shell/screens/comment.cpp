@@ -4,9 +4,10 @@
 #include "config/game_save_data.hpp"
 #include "engine/platform/device.hpp"
 #include "netclient/event.hpp"
+#include "online/vocabulary.hpp"
 
 void Comment::jumpComment() {
-    Net::Event::fireIn("publicAvatarRPC", {"rateInGooglePlay", "1", "cell"});
+    Net::Event::fireIn(vocab::in::publicAvatarRPC, {vocab::rpc::rateInGooglePlay, "1", vocab::rpc::cell});
     GameSaveData::iClickComment = 1;
     GameSaveData::Save();
     engine::Device::openUrl(kStoreLink);

@@ -14,6 +14,7 @@
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
+#include "online/chat_text.hpp"
 #include "shell/services/admob_dlg.hpp"
 
 #include <cmath>
@@ -38,7 +39,9 @@ engine::Routine startAfter(float seconds) {
 
 void ExtraMainMenu::start() {
     GameSaveData::Load();
-    if (engine::Label* name = NameLabel.get()) name->setText(GameSaveData::cPlayerName.get());
+    // The name may have come from the server; it is drawn as the plain text it is.
+    if (engine::Label* name = NameLabel.get())
+        name->setText(online::plainDisplayText(GameSaveData::cPlayerName.get()));
     refreshBalances();
     if (engine::GameObject* panel = NewbeeRewardObj.get()) panel->setActive(false);
     if (GameSaveData::iNewbeeRewardCnt <= 0 && CurrencyController::GetBalance(kRubies) <= 0)

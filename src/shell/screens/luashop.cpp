@@ -6,6 +6,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
 #include "netclient/event.hpp"
+#include "online/cs2lua_interface.hpp"
+#include "online/vocabulary.hpp"
 #include "shell/screens/global_data.hpp"
 #include "shell/services/skin_config_data.hpp"
 
@@ -23,7 +25,7 @@ constexpr std::string_view kPictureOrder[] = {"green",       "red",          "bl
 
 void askServer(const char* call, const std::string& key) {
     if (key.empty()) return;
-    Net::Event::fireIn("publicAvatarRPC", {call, key, "cell"});
+    Net::Event::fireIn(vocab::in::publicAvatarRPC, {call, key, vocab::rpc::cell});
 }
 
 void setShown(engine::GameObject* o, bool shown) {
@@ -45,9 +47,13 @@ void luashop::awake() { instance = engine::Ref<luashop>(this); }
 
 void luashop::onDestroy() {
     if (instance->get() == this) instance = engine::Ref<luashop>();
+    cs2LuaInterface::detachShop(this);
 }
 
 void luashop::start() {
+    // The server's answers reach the shop through the bridge of server-held skins while it is open.
+    cs2LuaInterface::attachShop({this, [this] { refreshAllNameButton(); },
+                                 [this](int result, const std::string& msg) { onBuySkin(result, msg); }});
     initShopPic();
     initButton();
 }
@@ -164,7 +170,7 @@ void luashop::clickBgButton(engine::GameObject& currentBtnObj) {
     userGameData::useSkin = key;
     showNoticeMsg(LocalizedTerms::Success_());
     refreshAllNameButton();
-    askServer("setUseSkin", key);
+    askServer(vocab::rpc::setUseSkin, key);
 }
 
 void luashop::startCancelButton() {
@@ -180,7 +186,7 @@ void luashop::startConfirmButton() {
         showNoticeMsg(LocalizedTerms::Not_enough_coins_());
         return;
     }
-    askServer("buySkin", lastBuySkinName);
+    askServer(vocab::rpc::buySkin, lastBuySkinName);
     wantUseSkinName = lastBuySkinName;
 }
 
@@ -193,7 +199,7 @@ void luashop::onBuySkin(int result, const std::string& msg) {
     showNoticeMsg(LocalizedTerms::OK());
     if (!wantUseSkinName.empty()) userGameData::useSkin = wantUseSkinName;
     refreshAllNameButton();
-    askServer("setUseSkin", wantUseSkinName);
+    askServer(vocab::rpc::setUseSkin, wantUseSkinName);
 }
 
 void luashop::showNoticeMsg(const std::string& noticeMsg) {

@@ -8,7 +8,8 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/label.hpp"
-#include "netclient/event.hpp"
+#include "online/chat_text.hpp"
+#include "online/login.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -34,7 +35,8 @@ void show(const engine::Ref<engine::Label>& label, int value) {
 
 void Name::start() {
     GameSaveData::Load();
-    if (engine::InputField* input = inputTextLabel.get()) input->setText(GameSaveData::cPlayerName.get());
+    if (engine::InputField* input = inputTextLabel.get())
+        input->setText(online::plainDisplayText(GameSaveData::cPlayerName.get()));
     noticeMsg("");
     show(classicLengthLabel, GameSaveData::maxClassicLength);
     show(classicKillLabel, GameSaveData::maxClassicKill);
@@ -72,7 +74,7 @@ void Name::confirmName() {
     GameSaveData::cPlayerName = name;
     GameSaveData::Save();
     input->setText(name);
-    Net::Event::fireIn("updateUserName", {name});
+    Login::update_avatar_name(name);
     engine::Log::info("改名send:Time " + std::to_string(engine::Time::time()));
     noticeMsg(LocalizedTerms::Get("Rename successful"));
 }

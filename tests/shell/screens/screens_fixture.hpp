@@ -6,9 +6,12 @@
 #include "../../arena/real_game.hpp"
 
 #include "arena/scene_mgr.hpp"
+#include "engine/platform/device.hpp"
 #include "netclient/entity.hpp"
 #include "netclient/event.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,8 @@ struct ScreensGame : RealGame {
     int screenListener = 0;
 
     void SetUp() override {
+        // The texts these tests read are the English ones, whatever an earlier game was set to.
+        engine::Device::setLanguage("en");
         start();
         player->setPlayer(true);
         for (const char* name : {"reqChatHistory", "sendChatMsg", "reqRankList", "updateUserName"})
@@ -44,6 +49,12 @@ struct ScreensGame : RealGame {
     void answer(const std::string& event, std::vector<Net::Value> args) {
         Net::Event::fireOut(event, std::move(args));
         ok("wait 0.1");
+    }
+    // A picture of the screen, kept where BRACKENLOOP_SHOTS says, else thrown away with the data folder.
+    void shot(const std::string& name) {
+        const char* folder = std::getenv("BRACKENLOOP_SHOTS");
+        const std::filesystem::path where = folder ? std::filesystem::path(folder) : dir;
+        ok("shot " + (where / (name + ".png")).string());
     }
     std::vector<std::string> texts() { return state()["texts"].get<std::vector<std::string>>(); }
     bool shows(const std::string& text) { return has(state()["texts"], text); }
