@@ -13,9 +13,9 @@
 #include "online/cs2lua_interface.hpp"
 #include "online/entity_scripts.hpp"
 #include "online/login.hpp"
+#include "shell/screens/luashop.hpp"
 #include "shell/services/admob_dlg.hpp"
 #include "shell/services/service_links.hpp"
-#include "shell/screens/luashop.hpp"
 
 namespace app {
 
@@ -43,10 +43,12 @@ void linkFloors() {
     // The server's answers about skins reach the shop while its screen is open.
     cs2LuaInterface::attachShop({nullptr,
                                  [] {
-                                     if (luashop* shop = luashop::instance->get()) shop->refreshAllNameButton();
+                                     if (luashop* shop = luashop::instance->get())
+                                         shop->refreshAllNameButton();
                                  },
                                  [](int result, const std::string& msg) {
-                                     if (luashop* shop = luashop::instance->get()) shop->onBuySkin(result, msg);
+                                     if (luashop* shop = luashop::instance->get())
+                                         shop->onBuySkin(result, msg);
                                  }});
 
     CUtils::showInterstitial = [] {

@@ -62,8 +62,8 @@ engine::GameObject* SceneMgr::onCreatePvpPlayer(const Net::Entity& avatar) {
         case GameConfig::pvpFreeMode: {
             const glm::vec3 at = avatar.position();
             return mgr->pvpCreateHead(avatar.id, textProperty(avatar, "useSkin"),
-                                      textProperty(avatar, "name"), avatar.isPlayer(),
-                                      startLength(avatar), at.x, at.y);
+                                      textProperty(avatar, "name"), avatar.isPlayer(), startLength(avatar),
+                                      at.x, at.y);
         }
         default: return nullptr;
     }

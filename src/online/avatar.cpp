@@ -4,6 +4,7 @@
 #include "netclient/dbg.hpp"
 #include "netclient/event.hpp"
 #include "netclient/net_app.hpp"
+#include "netclient/network_interface.hpp"
 #include "online/vocabulary.hpp"
 
 #include <fmt/format.h>
@@ -18,6 +19,14 @@ namespace {
 // Skills that reach across the room rather than a few steps.
 constexpr std::array<std::int32_t, 6> kLongReachSkills = {1000101, 2000101, 3000101,
                                                           4000101, 5000101, 6000101};
+// The game goes on firing its per-step requests while the connection is down; they are dropped
+// here rather than each logged as a failed send.
+bool connected() {
+    NetApp* app = NetApp::app;
+    NetworkInterface* link = app ? app->networkInterface() : nullptr;
+    return link && link->valid();
+}
+
 }  // namespace
 
 const Methods<Avatar>& Avatar::netMethods() {
@@ -96,42 +105,50 @@ void Avatar::updatePlayer(float x, float y, float z, float yaw) {
     setDirection(d);
 }
 
-void Avatar::updatePlayerExtInfo(double directionX, double directionY, double speed, double sendTime) {
-    cellCall(vocab::in::updatePlayerExtInfo, {directionX, directionY, speed, sendTime});
+void Avatar::toCell(const std::string& method, const std::vector<Value>& args) {
+    if (connected()) cellCall(method, args);
 }
 
-void Avatar::updatePlayerLen(std::int32_t iBodyLen) { cellCall(vocab::in::updatePlayerLen, {iBodyLen}); }
+void Avatar::toBase(const std::string& method, const std::vector<Value>& args) {
+    if (connected()) baseCall(method, args);
+}
+
+void Avatar::updatePlayerExtInfo(double directionX, double directionY, double speed, double sendTime) {
+    toCell(vocab::in::updatePlayerExtInfo, {directionX, directionY, speed, sendTime});
+}
+
+void Avatar::updatePlayerLen(std::int32_t iBodyLen) { toCell(vocab::in::updatePlayerLen, {iBodyLen}); }
 
 void Avatar::addPlayerKill(std::int32_t winEntityId, std::int32_t iAddCnt, const std::string& winName,
                            const std::string& loseName) {
-    cellCall(vocab::in::addPlayerKill, {winEntityId, iAddCnt, winName, loseName});
+    toCell(vocab::in::addPlayerKill, {winEntityId, iAddCnt, winName, loseName});
 }
 
 void Avatar::sendUserRecord(const std::string& key, std::int32_t value) {
-    cellCall(vocab::in::sendUserRecord, {key, value});
+    toCell(vocab::in::sendUserRecord, {key, value});
 }
 
 void Avatar::sendUserRecordToBase(const std::string& key, std::int32_t value, const std::string& cName) {
-    baseCall(vocab::in::sendUserRecordToBase, {key, value, cName});
+    toBase(vocab::in::sendUserRecordToBase, {key, value, cName});
 }
 
-void Avatar::updateUserName(const std::string& newName) { cellCall(vocab::in::updateUserName, {newName}); }
-void Avatar::reqRankList(const std::string& cRankType) { baseCall(vocab::in::reqRankList, {cRankType}); }
-void Avatar::reqEnemyName() { baseCall(vocab::in::reqEnemyName, {}); }
-void Avatar::wantEnterPvpFreeRoom() { baseCall(vocab::in::wantEnterPvpFreeRoom, {}); }
-void Avatar::playerGameOver() { baseCall(vocab::in::playerGameOver, {}); }
-void Avatar::reqChatHistory() { baseCall(vocab::in::reqChatHistory, {}); }
-void Avatar::sendChatMsg(const std::string& cMsg) { baseCall(vocab::in::sendChatMsg, {cMsg}); }
-void Avatar::relive(std::uint8_t type) { cellCall(vocab::in::relive, {type}); }
-void Avatar::jump() { cellCall(vocab::in::jump, {}); }
+void Avatar::updateUserName(const std::string& newName) { toCell(vocab::in::updateUserName, {newName}); }
+void Avatar::reqRankList(const std::string& cRankType) { toBase(vocab::in::reqRankList, {cRankType}); }
+void Avatar::reqEnemyName() { toBase(vocab::in::reqEnemyName, {}); }
+void Avatar::wantEnterPvpFreeRoom() { toBase(vocab::in::wantEnterPvpFreeRoom, {}); }
+void Avatar::playerGameOver() { toBase(vocab::in::playerGameOver, {}); }
+void Avatar::reqChatHistory() { toBase(vocab::in::reqChatHistory, {}); }
+void Avatar::sendChatMsg(const std::string& cMsg) { toBase(vocab::in::sendChatMsg, {cMsg}); }
+void Avatar::relive(std::uint8_t type) { toCell(vocab::in::relive, {type}); }
+void Avatar::jump() { toCell(vocab::in::jump, {}); }
 
 void Avatar::publicAvatarRPC(const std::string& csRpcName, const std::string& csData,
                              const std::string& callType) {
     if (csRpcName.empty() || csData.empty() || callType.empty()) return;
     if (callType == vocab::rpc::cell)
-        cellCall(csRpcName, {csData});
+        toCell(csRpcName, {csData});
     else if (callType == vocab::rpc::base)
-        baseCall(csRpcName, {csData});
+        toBase(csRpcName, {csData});
     else
         engine::Log::error("error publicAvatarRPC callName: " + csRpcName);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Net {
 
@@ -63,6 +64,10 @@ public:
     void onRemoveSkill(std::int32_t skillID);
 
 private:
+    // A call on the server, when there is a connection to make it on.
+    void toCell(const std::string& method, const std::vector<Value>& args);
+    void toBase(const std::string& method, const std::vector<Value>& args);
+
     static inline engine::ClassState<std::shared_ptr<SkillBox>> skillbox_{};
     bool listening_ = false;
 };

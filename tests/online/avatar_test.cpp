@@ -65,9 +65,9 @@ TEST_F(AvatarScript, UpdatePlayerMovesTheEntityAndSendsNothing) {
     EXPECT_EQ(log.count(engine::LogKind::Error, "Call"), 0);
 }
 
-// Without a server the client refuses each call with a line that names its kind, which is how
-// these cases see which part a call went to.
-TEST_F(AvatarScript, PublicCallsGoToThePartTheyName) {
+// A call of an unknown kind is logged and an incomplete one is dropped; the calls that go out are
+// seen on the server in the roads of a new player.
+TEST_F(AvatarScript, PublicCallsOfAnUnknownKindOrWithoutTextsSendNothing) {
     auto me = make(true);
     struct Case {
         const char* name;
@@ -76,8 +76,8 @@ TEST_F(AvatarScript, PublicCallsGoToThePartTheyName) {
         const char* logged;  // nullptr: nothing at all
     };
     const Case cases[] = {
-        {"addGoldMoney", "10", "cell", "cellCall(addGoldMoney)"},
-        {"buySkin", "blue", "base", "baseCall(buySkin)"},
+        // Without a connection the calls themselves are dropped quietly.
+        {"addGoldMoney", "10", "cell", nullptr},
         {"addGoldMoney", "10", "bell", "error publicAvatarRPC callName: addGoldMoney"},
         {"", "10", "cell", nullptr},
         {"addGoldMoney", "", "cell", nullptr},

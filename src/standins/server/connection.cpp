@@ -21,6 +21,8 @@ Connection::Connection(asio::ip::tcp::socket socket, App app, ConnectionLimits l
       lastHeard_(std::chrono::steady_clock::now()) {
     asio::error_code ec;
     socket_.set_option(asio::ip::tcp::no_delay(true), ec);
+    if (limits_.socketSendBuffer > 0)
+        socket_.set_option(asio::socket_base::send_buffer_size(limits_.socketSendBuffer), ec);
 }
 
 Connection::~Connection() = default;
@@ -87,7 +89,8 @@ void Connection::parse() {
         at += head + size;
         try {
             onMessage_(*this, id, body);
-        } catch (const WireError& e) {
+        } catch (const std::exception& e) {
+            // Rubbish, or a fault while serving it: either way it costs this connection alone.
             close(fmt::format("message {}: {}", def->name, e.what()));
             return;
         }
@@ -96,19 +99,35 @@ void Connection::parse() {
 }
 
 void Connection::send(Bytes message) {
-    if (!open_) return;
+    if (!open_ || closing_) return;
     queued_ += message.size();
     queue_.push_back(std::move(message));
     if (queued_ > limits_.maxQueued) {
-        close("not reading what it is sent");
+        closeLater("not reading what it is sent");
         return;
     }
-    if (inFlight_ == 0) writeMore();
+    // Everything sent while one handler runs goes out in one write once it is done: a relay to
+    // the room costs each client one system call, not one per message.
+    if (inFlight_ == 0 && !flushPosted_) {
+        flushPosted_ = true;
+        asio::post(socket_.get_executor(), [self = shared_from_this()] {
+            self->flushPosted_ = false;
+            if (self->inFlight_ == 0) self->writeMore();
+        });
+    }
 }
 
 void Connection::closeWhenSent(const std::string& why) {
     closeWhenSent_ = why;
-    if (queue_.empty()) close(why);
+    if (queue_.empty()) closeLater(why);
+}
+
+// The server may be walking its sessions when it sends to or sends away this one, so the close,
+// which ends the session, waits for the walk to be over.
+void Connection::closeLater(const std::string& why) {
+    if (closing_) return;
+    closing_ = true;
+    asio::post(socket_.get_executor(), [self = shared_from_this(), why] { self->close(why); });
 }
 
 std::string Connection::localAddress() const {
@@ -126,7 +145,7 @@ void Connection::writeMore() {
     std::vector<asio::const_buffer> buffers;
     for (const Bytes& b : queue_) {
         buffers.emplace_back(asio::buffer(b));
-        if (buffers.size() == 64) break;
+        if (buffers.size() == 256) break;
     }
     inFlight_ = buffers.size();
     asio::async_write(socket_, buffers, [self = shared_from_this()](const asio::error_code& ec, std::size_t) {

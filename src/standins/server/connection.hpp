@@ -24,6 +24,9 @@ struct ConnectionLimits {
     std::size_t maxQueued = 1024 * 1024;
     // Silence after which a client counts as gone; the client's keep-alive comes every 16 s.
     std::chrono::milliseconds idleTimeout{60000};
+    // The kernel's send buffer per connection; 0 leaves the system's. What a client leaves unread
+    // fills this before it reaches the queue above.
+    int socketSendBuffer = 0;
 };
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -34,8 +37,7 @@ public:
     Connection(asio::ip::tcp::socket socket, App app, ConnectionLimits limits);
     ~Connection();
 
-    // The handlers run on the server's thread; a handler that throws WireError closes the
-    // connection.
+    // The handlers run on the server's thread; a handler that throws closes the connection.
     void start(MessageHandler onMessage, CloseHandler onClose);
     void send(Bytes message);
     void close(const std::string& why);
@@ -53,6 +55,7 @@ private:
     void parse();
     void writeMore();
     void armIdleTimer();
+    void closeLater(const std::string& why);
 
     asio::ip::tcp::socket socket_;
     asio::steady_timer idle_;
@@ -63,6 +66,8 @@ private:
     CloseHandler onClose_;
     bool open_ = true;
     std::string closeWhenSent_;
+    bool closing_ = false;
+    bool flushPosted_ = false;
     std::array<std::uint8_t, 8192> readBuf_{};
     Bytes pending_;
     std::chrono::steady_clock::time_point lastHeard_;

@@ -3,6 +3,7 @@
 #include "standins/server/entity_defs.hpp"
 
 #include <algorithm>
+#include <map>
 
 namespace server {
 
@@ -80,17 +81,39 @@ const std::vector<MessageDef>& messageDefs(App app) {
     return app == App::Loginapp ? login : base;
 }
 
+namespace {
+
+// Looked up for every message that comes in or goes out, so by id in a table.
+struct ById {
+    std::map<std::uint16_t, const MessageDef*> client[2];
+    std::map<std::uint16_t, bool> variable;
+    ById() {
+        for (App app : {App::Loginapp, App::Baseapp})
+            for (const MessageDef& d : messageDefs(app)) {
+                if (d.name.starts_with("Client_"))
+                    variable[d.id] = d.length < 0;
+                else
+                    client[app == App::Loginapp ? 0 : 1][d.id] = &d;
+            }
+    }
+    static const ById& get() {
+        static const ById table;
+        return table;
+    }
+};
+
+}  // namespace
+
 const MessageDef* clientMessage(App app, std::uint16_t id) {
-    for (const MessageDef& d : messageDefs(app))
-        if (d.id == id && !d.name.starts_with("Client_")) return &d;
-    return nullptr;
+    const auto& t = ById::get().client[app == App::Loginapp ? 0 : 1];
+    auto it = t.find(id);
+    return it == t.end() ? nullptr : it->second;
 }
 
 bool isVariable(std::uint16_t serverMessageId) {
-    for (App app : {App::Loginapp, App::Baseapp})
-        for (const MessageDef& d : messageDefs(app))
-            if (d.id == serverMessageId) return d.length < 0;
-    return true;
+    const auto& t = ById::get().variable;
+    auto it = t.find(serverMessageId);
+    return it == t.end() || it->second;
 }
 
 Bytes messageTable(App app) {

@@ -13,6 +13,7 @@ protected:
     server::ServerOptions options() override {
         server::ServerOptions o = ServerFixture::options();
         o.limits.maxQueued = 64 * 1024;
+        o.limits.socketSendBuffer = 16 * 1024;
         return o;
     }
     // The game's client still gets answers.
@@ -85,8 +86,8 @@ TEST_F(ConnectionTest, AClientThatStopsReadingIsDroppedAndTheRoomGoesOn) {
     bool dropped = false;
     for (int i = 0; i < 20000 && !dropped; ++i) {
         player()->cellCall("updatePlayerExtInfo", {0.5, 0.5, 3.0, static_cast<double>(i)});
+        if (i % 20 == 0) turn();
         if (i % 500 == 0) {
-            turn();
             dropped = srv->call([](server::Baseapp& b) { return b.roomSize() == 1; });
         }
     }

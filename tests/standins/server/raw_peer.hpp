@@ -49,6 +49,7 @@ public:
         pending_.clear();
         return true;
     }
+    int fd() const { return fd_; }
     void disconnect() {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;

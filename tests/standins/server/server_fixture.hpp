@@ -131,6 +131,8 @@ protected:
         Net::NetArgs args;
         args.port = srv->port();
         args.isMultiThreads = false;
+        // As large as the game's own.
+        args.SEND_BUFFER_MAX = args.RECV_BUFFER_MAX = 64 * 1024;
         client = std::make_unique<Net::NetApp>(args);
     }
     void turn() {
