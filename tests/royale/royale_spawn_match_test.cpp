@@ -42,17 +42,19 @@ struct RoyaleMatch : testing_support::OfflineGame {
     static constexpr float kMatchLimit = 420;
 };
 
-TEST_F(RoyaleMatch, TwentySeededMatchesEndWithThePlayerAsTheOneSurvivor) {
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        int lastTurn = 0;
-        ASSERT_TRUE(playMatch(seed, lastTurn)) << "still playing after " << kMatchLimit << " s";
-        const json state = run("state");
-        EXPECT_EQ(FightManager::royaleRank, 1);
-        EXPECT_TRUE(has(state["texts"], "WINNER WINNER, CHICKEN DINNER!")) << state["texts"].dump();
-        EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
-        EXPECT_GE(lastTurn, 1) << "the field emptied before the zone ever closed";
-    }
+// One test for each seed, so that the matches can run side by side.
+struct SeededRoyaleMatch : RoyaleMatch, testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(SeededRoyaleMatch, EndsWithThePlayerAsTheOneSurvivor) {
+    int lastTurn = 0;
+    ASSERT_TRUE(playMatch(GetParam(), lastTurn)) << "still playing after " << kMatchLimit << " s";
+    const json state = run("state");
+    EXPECT_EQ(FightManager::royaleRank, 1);
+    EXPECT_TRUE(has(state["texts"], "WINNER WINNER, CHICKEN DINNER!")) << state["texts"].dump();
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+    EXPECT_GE(lastTurn, 1) << "the field emptied before the zone ever closed";
 }
+
+INSTANTIATE_TEST_SUITE_P(TwentySeeds, SeededRoyaleMatch, testing::Range<std::uint64_t>(1, 21));
 
 }  // namespace
