@@ -4,8 +4,8 @@
 #include "scenes/fight_parts.hpp"
 #include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
-#include "scenes/screens.hpp"
 #include "scenes/merge_scene.hpp"
+#include "scenes/screens.hpp"
 
 #include "arena/scene_mgr.hpp"
 #include "engine/scene/runtime.hpp"
