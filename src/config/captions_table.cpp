@@ -46,7 +46,6 @@ const std::vector<Translation>& captions() {
         // The merge game
         {"Merge Planes", "合并飞机", "دمج الطائرات"},
         {"OWNED", "已拥有", "مملوك"},
-        {"Level", "等级", "المستوى"},
         {"Career", "生涯", "المسيرة"},
         {"Planes", "飞机", "الطائرات"},
         {"Airlines", "航线", "الخطوط الجوية"},
