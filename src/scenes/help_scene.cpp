@@ -39,9 +39,13 @@ std::vector<KeyLine> keysOf(Controls controls) {
     switch (controls) {
         case Controls::Arena:
             return {{{"WASD", "←↑→↓"}, LocalizedTerms::Get("Steer")},
+                    {{"Space"}, LocalizedTerms::Get("Run")}};
+        case Controls::ArenaItems:
+            return {{{"WASD", "←↑→↓"}, LocalizedTerms::Get("Steer")},
                     {{"Space"}, LocalizedTerms::Get("Run")},
                     {{"E"}, LocalizedTerms::Get("Use item")}};
         case Controls::Swipe: return {{{LocalizedTerms::Get("Mouse")}, LocalizedTerms::Get("Drag to steer")}};
+        case Controls::Planes: return {{{LocalizedTerms::Get("Mouse")}, LocalizedTerms::Get("Drag a plane")}};
     }
     return {};
 }

@@ -17,11 +17,11 @@ const ModeLine kModes[] = {
     {"jumpPvpFreeMode", &ExtraMainMenu::jumpPvpFreeMode, "menu/mode_online", &LocalizedTerms::Online_Mode,
      "Meet other players on the server. Cut them off to win their length.", Controls::Arena},
     {"jumpPveRoyaleMode", &ExtraMainMenu::jumpPveRoyaleMode, "menu/mode_royale", &LocalizedTerms::Battle_Royale,
-     "Be the last snake left. Pick up items, and stay out of the closing danger zone.", Controls::Arena},
+     "Be the last snake left. Pick up items, and stay out of the closing danger zone.", Controls::ArenaItems},
     {"jumpPveBlockMode", &ExtraMainMenu::jumpPveBlockMode, "menu/mode_block", &LocalizedTerms::Blocks,
      "Drag to steer. Eat numbered balls to grow, and break blocks with your length.", Controls::Swipe},
     {"jumpMergeModeButton", &ExtraMainMenu::jumpMergeModeButton, "menu/mode_merge", &mergeCaption,
-     "Buy planes, drag two alike together to merge them, and fly them round the road for coins.", Controls::Swipe},
+     "Buy planes, drag two alike together to merge them, and fly them round the road for coins.", Controls::Planes},
 };
 // clang-format on
 

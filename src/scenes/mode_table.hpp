@@ -12,8 +12,10 @@ namespace scenes {
 
 // How a mode is steered, for the keys the help screen shows.
 enum class Controls {
-    Arena,  // the joystick or the arrow keys, with a run button and an item button
-    Swipe,  // a finger, or the mouse, dragged across the screen
+    Arena,       // the joystick or the arrow keys, with a run button
+    ArenaItems,  // the same, and an item button
+    Swipe,       // a finger, or the mouse, dragged across the screen
+    Planes,      // planes picked up and dropped with a finger or the mouse
 };
 
 struct ModeLine {
