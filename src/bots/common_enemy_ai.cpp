@@ -26,15 +26,8 @@ void pushBotInput(GameObject& root, glm::vec2 dir, float runEndTime, bool pushRu
 
 namespace {
 
-glm::vec2 planeOf(const GameObject& o) {
-    const glm::vec3 p = o.transform().position();
-    return {p.x, p.y};
-}
-
-glm::vec2 normalisedOrZero(glm::vec2 v) {
-    const float len = glm::length(v);
-    return len > 0 ? v / len : glm::vec2(0);
-}
+using bots::normalisedOrZero;
+using bots::planeOf;
 
 float playerSkill() {
     NewbeeControl* n = NewbeeControl::_instance->get();
@@ -83,13 +76,7 @@ std::string_view CommonEnemyAI::typeName(int aiType) {
 
 CommonEnemyAI::CommonEnemyAI() : Behaviour(&dicAIET2Effect()) {}
 
-void CommonEnemyAI::start() {
-    const int a = engine::Random::range(0, 10);
-    const int b = engine::Random::range(0, 10);
-    aiDir = normalisedOrZero({static_cast<float>(a - 5), static_cast<float>(b - 5)});
-    bots::pushBotInput(gameObject(), aiDir, aiRunEndTime, false);
-    mutableQueue().clear();
-}
+void CommonEnemyAI::start() { startWandering(); }
 
 void CommonEnemyAI::update() { decide(engine::Time::deltaTime()); }
 

@@ -7,6 +7,7 @@
 #include "bots/ai_event_queue.hpp"
 #include "engine/core/random.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/game_object.hpp"
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,18 @@ namespace bots {
 
 // The input holder of a bot's "head": the wanted direction and the time until which it runs.
 void pushBotInput(engine::GameObject& root, glm::vec2 dir, float runEndTime, bool pushRun);
+
+// Where an object stands on the play plane.
+inline glm::vec2 planeOf(const engine::GameObject& o) {
+    const glm::vec3 p = o.transform().position();
+    return {p.x, p.y};
+}
+
+// The direction of a vector, or none for a vector of no length.
+inline glm::vec2 normalisedOrZero(glm::vec2 v) {
+    const float len = glm::length(v);
+    return len > 0 ? v / len : glm::vec2(0);
+}
 
 template <class Type>
 class EnemyBrain : public engine::Component {
@@ -59,6 +72,8 @@ protected:
     virtual void dealAEvent(const Info& e) = 0;
     // The gate and the reaction; the pick counts as dealt either way.
     void gateAndDeal(const Info& e);
+    // A new bot sets off in a direction of its own, with nothing on its mind yet.
+    void startWandering();
     void extendRun(const Info& e);
     void pushInput();
     AIEventQueue<Type>& mutableQueue() { return queue_; }

@@ -45,4 +45,13 @@ void EnemyBrain<Type>::pushInput() {
     pushBotInput(gameObject(), aiDir, aiRunEndTime, aiRunEndTime > engine::Time::time());
 }
 
+template <class Type>
+void EnemyBrain<Type>::startWandering() {
+    const int a = engine::Random::range(0, 10);
+    const int b = engine::Random::range(0, 10);
+    aiDir = normalisedOrZero({static_cast<float>(a - 5), static_cast<float>(b - 5)});
+    pushBotInput(gameObject(), aiDir, aiRunEndTime, false);
+    queue_.clear();
+}
+
 }  // namespace bots

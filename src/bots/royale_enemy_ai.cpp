@@ -20,15 +20,8 @@ using engine::GameObject;
 
 namespace {
 
-glm::vec2 planeOf(const GameObject& o) {
-    const glm::vec3 p = o.transform().position();
-    return {p.x, p.y};
-}
-
-glm::vec2 normalisedOrZero(glm::vec2 v) {
-    const float len = glm::length(v);
-    return len > 0 ? v / len : glm::vec2(0);
-}
+using bots::normalisedOrZero;
+using bots::planeOf;
 
 // Heads are judged by the snake's own kind of player: how good the player is at Royale.
 float royaleSkill() {
@@ -120,13 +113,7 @@ std::string_view RoyaleEnemyAI::typeName(int aiType) {
 
 RoyaleEnemyAI::RoyaleEnemyAI() : Behaviour(&dicAIET2Effect()) {}
 
-void RoyaleEnemyAI::start() {
-    const int a = engine::Random::range(0, 10);
-    const int b = engine::Random::range(0, 10);
-    aiDir = normalisedOrZero({static_cast<float>(a - 5), static_cast<float>(b - 5)});
-    bots::pushBotInput(gameObject(), aiDir, aiRunEndTime, false);
-    mutableQueue().clear();
-}
+void RoyaleEnemyAI::start() { startWandering(); }
 
 void RoyaleEnemyAI::update() { decide(engine::Time::deltaTime()); }
 

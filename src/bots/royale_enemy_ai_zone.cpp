@@ -16,15 +16,8 @@ using engine::GameObject;
 
 namespace {
 
-glm::vec2 planeOf(const GameObject& o) {
-    const glm::vec3 p = o.transform().position();
-    return {p.x, p.y};
-}
-
-glm::vec2 normalisedOrZero(glm::vec2 v) {
-    const float len = glm::length(v);
-    return len > 0 ? v / len : glm::vec2(0);
-}
+using bots::normalisedOrZero;
+using bots::planeOf;
 
 // Within this many seconds of boosting from the edge the bot turns back to the centre; the next
 // look comes a little before it could first get that close.
