@@ -8,12 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 namespace {
 
 using nlohmann::json;
+
+// A clock reading as the HUD shows one, "mm:ss".
+bool looksLikeClock(const std::string& text) {
+    auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    return text.size() == 5 && digit(0) && digit(1) && text[2] == ':' && digit(3) && digit(4);
+}
 
 struct RoyaleMatch : testing_support::OfflineGame {
     // Plays one match from the menu to the result screen; false when it does not end in time.
@@ -30,8 +35,7 @@ struct RoyaleMatch : testing_support::OfflineGame {
                 lastTurn = RoyaleSpawn::iPoisonTurn;
                 // Royale keeps no clock on its HUD: the zone sets the pace.
                 for (const auto& text : state["texts"])
-                    EXPECT_FALSE(std::regex_match(text.get<std::string>(), std::regex("\\d\\d:\\d\\d")))
-                        << text;
+                    EXPECT_FALSE(looksLikeClock(text.get<std::string>())) << text;
             }
             run("wait " + std::to_string(kStep));
         }
