@@ -39,6 +39,10 @@ struct ScriptJournal {
         std::lock_guard guard(lock);
         return std::exchange(lines, {});
     }
+    std::size_t size() {
+        std::lock_guard guard(lock);
+        return lines.size();
+    }
     static ScriptJournal& get() {
         static ScriptJournal j;
         return j;

@@ -26,7 +26,9 @@ TEST_F(LoginRoad, FirstLogInImportsEveryTableAndCachesThem) {
         EXPECT_EQ(app->player()->className, "Account");
         EXPECT_EQ(app->serverErr(7), "LOGIN_FAILED [wrong name or password]");
         EXPECT_EQ(app->serverErr(8), "");
-        // A base property reaches its setter once the entity is initialised, before it is in a world.
+        // A base property reaches its setter once the entity is initialised, before it is in a world;
+        // on the client's thread that may come a moment after the log-in's last message.
+        EXPECT_TRUE(pumpUntil([] { return ScriptJournal::get().size() >= 2; }));
         EXPECT_EQ(ScriptJournal::get().take(),
                   (std::vector<std::string>{"Account.__init__", "Account.set_common_prop(accountName, )"}));
         stop();
