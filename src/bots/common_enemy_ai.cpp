@@ -137,15 +137,7 @@ bool CommonEnemyAI::walkToCenter(const AIEventInfo& e) {
 }
 
 bool CommonEnemyAI::leaveTarget(const AIEventInfo& e) {
-    if (!isEffectDir(e.aiType)) {
-        engine::Log::info(std::string("aiType can not change direction : ") +
-                          std::string(typeName(e.aiType)));
-        return false;
-    }
-    GameObject* o = e.oHappenObj.get();
-    if (!o) return false;
-    aiDir = normalisedOrZero(planeOf(gameObject()) - planeOf(*o));
-    return true;
+    return mayReact(e, false, "aiType can not change direction : ") && headFor(e, Heading::Away, false);
 }
 
 bool CommonEnemyAI::turnBack(const AIEventInfo& e) {
@@ -158,27 +150,12 @@ bool CommonEnemyAI::turnBack(const AIEventInfo& e) {
 }
 
 bool CommonEnemyAI::walkToEat(const AIEventInfo& e) {
-    if (!isEffectDir(e.aiType)) {
-        engine::Log::info(std::string("aiType can not change direction: ") + std::string(typeName(e.aiType)));
-        return false;
-    }
-    GameObject* o = e.oHappenObj.get();
-    if (!o) return false;
-    aiDir = normalisedOrZero(planeOf(*o) - planeOf(gameObject()));
-    return true;
+    return mayReact(e, false, "aiType can not change direction: ") && headFor(e, Heading::Toward, false);
 }
 
 bool CommonEnemyAI::runToEat(const AIEventInfo& e) {
-    if (!isEffectDir(e.aiType) || !isEffectRunOrItem(e.aiType)) {
-        engine::Log::info(std::string("aiType can not change direction and runitem: ") +
-                          std::string(typeName(e.aiType)));
-        return false;
-    }
-    GameObject* o = e.oHappenObj.get();
-    if (!o) return false;
-    aiDir = normalisedOrZero(planeOf(*o) - planeOf(gameObject()));
-    extendRun(e);
-    return true;
+    return mayReact(e, true, "aiType can not change direction and runitem: ") &&
+           headFor(e, Heading::Toward, true);
 }
 
 bool CommonEnemyAI::runAttack(const AIEventInfo& e) {

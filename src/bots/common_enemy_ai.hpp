@@ -33,6 +33,7 @@ public:
 
     static const bots::EffectTable<int>& dicAIET2Effect();
     static std::string_view typeName(int aiType);
+    std::string_view eventName(int aiType) const override { return typeName(aiType); }
 
     CommonEnemyAI();
 

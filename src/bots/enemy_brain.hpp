@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string_view>
+
 namespace bots {
 
 // The input holder of a bot's "head": the wanted direction and the time until which it runs.
@@ -74,6 +76,15 @@ protected:
     void gateAndDeal(const Info& e);
     // A new bot sets off in a direction of its own, with nothing on its mind yet.
     void startWandering();
+    // The shared shape of the steering reactions. Whether the event's type may steer, and run
+    // when the reaction runs; a refusal is logged after its text, with the type's name.
+    bool mayReact(const Info& e, bool run, const char* refusal) const;
+    // Heads toward the event's object, or away from it, and runs when asked; false when the
+    // object is gone.
+    enum class Heading { Toward, Away };
+    bool headFor(const Info& e, Heading heading, bool run);
+    // The name of an event type, for the log.
+    virtual std::string_view eventName(Type t) const = 0;
     void extendRun(const Info& e);
     void pushInput();
     AIEventQueue<Type>& mutableQueue() { return queue_; }

@@ -1,9 +1,11 @@
 // The template parts of the shared bot brain; included by its header only.
 #pragma once
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace bots {
 
@@ -52,6 +54,24 @@ void EnemyBrain<Type>::startWandering() {
     aiDir = normalisedOrZero({static_cast<float>(a - 5), static_cast<float>(b - 5)});
     pushBotInput(gameObject(), aiDir, aiRunEndTime, false);
     queue_.clear();
+}
+
+template <class Type>
+bool EnemyBrain<Type>::mayReact(const Info& e, bool run, const char* refusal) const {
+    if (isEffectDir(e.aiType) && (!run || isEffectRunOrItem(e.aiType))) return true;
+    engine::Log::info(std::string(refusal) + std::string(eventName(e.aiType)));
+    return false;
+}
+
+template <class Type>
+bool EnemyBrain<Type>::headFor(const Info& e, Heading heading, bool run) {
+    engine::GameObject* o = e.oHappenObj.get();
+    if (!o) return false;
+    const glm::vec2 self = planeOf(gameObject());
+    const glm::vec2 there = planeOf(*o);
+    aiDir = normalisedOrZero(heading == Heading::Toward ? there - self : self - there);
+    if (run) extendRun(e);
+    return true;
 }
 
 }  // namespace bots

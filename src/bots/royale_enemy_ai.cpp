@@ -35,10 +35,6 @@ bool isBodyOf(const GameObject& segmentObj, const GameObject& root, bool& dead) 
     return segment && segment->headObj.get() == &root;
 }
 
-void cannot(const char* what, int aiType) {
-    engine::Log::info(std::string(what) + std::string(RoyaleEnemyAI::typeName(aiType)));
-}
-
 Bag* bagOf(const GameObject& root) {
     GameObject* h = root.find("head");
     return h ? h->getComponent<Bag>() : nullptr;
@@ -178,60 +174,25 @@ void RoyaleEnemyAI::attackOrFlee(const AIEventInfo& e) {
 }
 
 bool RoyaleEnemyAI::leaveTarget(const AIEventInfo& e) {
-    if (!isEffectDir(e.aiType)) {
-        cannot("aiType can not change direction : ", e.aiType);
-        return false;
-    }
-    GameObject* o = e.oHappenObj.get();
-    if (!o) return false;
-    aiDir = normalisedOrZero(planeOf(gameObject()) - planeOf(*o));
-    return true;
+    return mayReact(e, false, "aiType can not change direction : ") && headFor(e, Heading::Away, false);
 }
 
 bool RoyaleEnemyAI::escape(const AIEventInfo& e) {
-    if (!isEffectDir(e.aiType) || !isEffectRunOrItem(e.aiType)) {
-        cannot("aiType can not change direction and runitem: ", e.aiType);
-        return false;
-    }
-    GameObject* o = e.oHappenObj.get();
-    if (!o) return false;
-    aiDir = normalisedOrZero(planeOf(gameObject()) - planeOf(*o));
-    extendRun(e);
-    return true;
+    return mayReact(e, true, "aiType can not change direction and runitem: ") &&
+           headFor(e, Heading::Away, true);
 }
 
 bool RoyaleEnemyAI::walkToEat(const AIEventInfo& e) {
-    if (!isEffectDir(e.aiType)) {
-        cannot("aiType can not change direction: ", e.aiType);
-        return false;
-    }
-    GameObject* o = e.oHappenObj.get();
-    if (!o) return false;
-    aiDir = normalisedOrZero(planeOf(*o) - planeOf(gameObject()));
-    return true;
+    return mayReact(e, false, "aiType can not change direction: ") && headFor(e, Heading::Toward, false);
 }
 
 bool RoyaleEnemyAI::walkCircleGrass(const AIEventInfo& e) {
-    if (!isEffectDir(e.aiType)) {
-        cannot("aiType can not change direction : ", e.aiType);
-        return false;
-    }
-    GameObject* o = e.oHappenObj.get();
-    if (!o) return false;
-    aiDir = normalisedOrZero(planeOf(*o) - planeOf(gameObject()));
-    return true;
+    return mayReact(e, false, "aiType can not change direction : ") && headFor(e, Heading::Toward, false);
 }
 
 bool RoyaleEnemyAI::runToEat(const AIEventInfo& e) {
-    if (!isEffectDir(e.aiType) || !isEffectRunOrItem(e.aiType)) {
-        cannot("aiType can not change direction and runitem: ", e.aiType);
-        return false;
-    }
-    GameObject* o = e.oHappenObj.get();
-    if (!o) return false;
-    aiDir = normalisedOrZero(planeOf(*o) - planeOf(gameObject()));
-    extendRun(e);
-    return true;
+    return mayReact(e, true, "aiType can not change direction and runitem: ") &&
+           headFor(e, Heading::Toward, true);
 }
 
 bool RoyaleEnemyAI::runAttack(const AIEventInfo& e) {
@@ -273,10 +234,7 @@ bool RoyaleEnemyAI::useItem(const AIEventInfo& e) {
     GameObject* item = bag ? bag->getItem() : nullptr;
     InputMgr* in = h ? h->getComponent<InputMgr>() : nullptr;
     if (!h || !o || !item || !in) return false;
-    if (!isEffectDir(e.aiType)) {
-        cannot("aiType can not change direction: ", e.aiType);
-        return false;
-    }
+    if (!mayReact(e, false, "aiType can not change direction: ")) return false;
     if (item->compareTag(tags::bomb) || item->compareTag(tags::fire)) {
         aiDir = normalisedOrZero(planeOf(*o) - planeOf(gameObject()));
         lastInputMgr = engine::Ref<InputMgr>(in);

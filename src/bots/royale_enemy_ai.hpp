@@ -51,6 +51,7 @@ public:
 
     static const bots::EffectTable<int>& dicAIET2Effect();
     static std::string_view typeName(int aiType);
+    std::string_view eventName(int aiType) const override { return typeName(aiType); }
 
     float fLastCheckPoisonTime = 0;
     float fNextCheckOutSceneTime = 0;
