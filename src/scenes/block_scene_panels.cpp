@@ -176,11 +176,7 @@ Label& words(GameObject& parent, std::string name, std::string text, float size,
 
 GameObject& picture(GameObject& parent, std::string name, std::string sprite, glm::vec2 anchor,
                     glm::vec2 size, glm::vec2 offset) {
-    GameObject& o = area(parent, std::move(name), anchor, size, offset);
-    Image& image = o.addComponent<Image>(std::move(sprite));
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    return o;
+    return theme::picture(parent, std::move(name), std::move(sprite), anchor, size, offset).gameObject();
 }
 
 void popWhenShown(GameObject& card) { card.addComponent<PopWhenShown>(); }

@@ -44,21 +44,13 @@ Label& row(GameObject& card, std::string name, const std::string& what, float y,
 
 Label& label(GameObject& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 offset,
              glm::vec2 size, float fontSize, Color colour, bool bold) {
-    GameObject& o = createUiObject(std::move(name), parent);
-    theme::place(o, anchor, size, offset);
-    Label& l = o.addComponent<Label>(std::move(text), fontSize, colour);
-    l.style.bold = bold;
-    return l;
+    return theme::label(parent, std::move(name), std::move(text), anchor, size, offset, fontSize, colour,
+                        bold);
 }
 
 GameObject& picture(GameObject& parent, std::string name, std::string sprite, glm::vec2 anchor,
                     glm::vec2 offset, glm::vec2 size) {
-    GameObject& o = createUiObject(std::move(name), parent);
-    theme::place(o, anchor, size, offset);
-    Image& image = o.addComponent<Image>(std::move(sprite));
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    return o;
+    return theme::picture(parent, std::move(name), std::move(sprite), anchor, size, offset).gameObject();
 }
 
 void buildResult(GameObject& canvas, GameOver& screen) {

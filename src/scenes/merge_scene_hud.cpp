@@ -166,21 +166,13 @@ void footBar(GameObject& canvas, HomeController& home) {
 
 Label& label(GameObject& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 offset,
              glm::vec2 size, float fontSize, Color colour, bool bold) {
-    GameObject& o = createUiObject(std::move(name), parent);
-    theme::place(o, anchor, size, offset);
-    Label& l = o.addComponent<Label>(std::move(text), fontSize, colour);
-    l.style.bold = bold;
-    return l;
+    return theme::label(parent, std::move(name), std::move(text), anchor, size, offset, fontSize, colour,
+                        bold);
 }
 
 Image& picture(GameObject& parent, std::string name, std::string sprite, glm::vec2 anchor, glm::vec2 offset,
                glm::vec2 size) {
-    GameObject& o = createUiObject(std::move(name), parent);
-    theme::place(o, anchor, size, offset);
-    Image& i = o.addComponent<Image>(std::move(sprite));
-    i.preserveAspect = true;
-    i.raycastTarget = false;
-    return i;
+    return theme::picture(parent, std::move(name), std::move(sprite), anchor, size, offset);
 }
 
 Button& iconButton(GameObject& parent, std::string name, std::string icon, std::string caption,

@@ -81,21 +81,13 @@ GameObject& card(GameObject& parent, std::string name, glm::vec2 anchor, glm::ve
 
 Label& label(GameObject& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 size,
              glm::vec2 offset, float fontSize, Color colour, bool bold) {
-    GameObject& o = createUiObject(std::move(name), parent);
-    theme::place(o, anchor, size, offset);
-    Label& l = o.addComponent<Label>(std::move(text), fontSize, colour);
-    l.style.bold = bold;
-    return l;
+    return theme::label(parent, std::move(name), std::move(text), anchor, size, offset, fontSize, colour,
+                        bold);
 }
 
 GameObject& picture(GameObject& parent, std::string name, std::string sprite, glm::vec2 anchor,
                     glm::vec2 size, glm::vec2 offset) {
-    GameObject& o = createUiObject(std::move(name), parent);
-    theme::place(o, anchor, size, offset);
-    Image& image = o.addComponent<Image>(std::move(sprite));
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    return o;
+    return theme::picture(parent, std::move(name), std::move(sprite), anchor, size, offset).gameObject();
 }
 
 }  // namespace scenes::shell_screen

@@ -119,6 +119,25 @@ void place(GameObject& o, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset) {
     o.getComponent<RectTransform>()->anchor(anchor).setPivot({0.5f, 0.5f}).size(size).at(offset);
 }
 
+Label& label(GameObject& parent, std::string name, std::string text, glm::vec2 anchor, glm::vec2 size,
+             glm::vec2 offset, float fontSize, Color colour, bool bold) {
+    GameObject& o = createUiObject(std::move(name), parent);
+    place(o, anchor, size, offset);
+    Label& l = o.addComponent<Label>(std::move(text), fontSize, colour);
+    l.style.bold = bold;
+    return l;
+}
+
+Image& picture(GameObject& parent, std::string name, std::string sprite, glm::vec2 anchor, glm::vec2 size,
+               glm::vec2 offset) {
+    GameObject& o = createUiObject(std::move(name), parent);
+    place(o, anchor, size, offset);
+    Image& image = o.addComponent<Image>(std::move(sprite));
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    return image;
+}
+
 AnimatorBuilder popAnimator(const std::string& panelPath) {
     Clip show = Clip(0.3f)
                     .fade({{0, 0}, {0.16f, 1, Ease::QuadOut}})

@@ -7,6 +7,7 @@
 #include "engine/core/color.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/label.hpp"
 
 #include <glm/glm.hpp>
@@ -81,6 +82,14 @@ engine::GameObject& canvas(engine::Scene& scene, std::string name, int sortOrder
 // Where an object sits: anchored at a point of its parent (fractions from the top left), its
 // centre that many pixels from it.
 void place(engine::GameObject& o, glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = {0, 0});
+
+// A label of a size and colour, placed as `place` places objects.
+engine::Label& label(engine::GameObject& parent, std::string name, std::string text, glm::vec2 anchor,
+                     glm::vec2 size, glm::vec2 offset, float fontSize, engine::Color colour, bool bold);
+
+// A picture that keeps its shape and takes no taps, placed as `place` places objects.
+engine::Image& picture(engine::GameObject& parent, std::string name, std::string sprite, glm::vec2 anchor,
+                       glm::vec2 size, glm::vec2 offset);
 
 // How panels and dialogs come and go: rest in "Idle", pop in on "show", shrink away on "hide". The
 // shade fades while the panel at `panelPath` grows and shrinks.
