@@ -22,6 +22,8 @@ constexpr Color kField = rgb(0x9ad1a0);
 constexpr Color kFieldLine = rgba(0x7fbf8a90);
 constexpr glm::vec2 kCardSize{620, 470};
 constexpr glm::vec2 kRowSize{500, 64};
+constexpr float kBadgeApart = 60;
+constexpr float kBadgesY = -190;  // above the main buttons, clear of the gift in the corner
 
 // One line of the result: its name at the left, its value at the right.
 Label& row(GameObject& card, std::string name, const std::string& what, float y,
@@ -104,6 +106,15 @@ void buildButtons(GameObject& canvas, GameOver& screen) {
     Button& back = theme::button(canvas, "jumpBackMain", LocalizedTerms::Back(), theme::ButtonKind::Calm);
     theme::place(back.gameObject(), side, theme::kButtonSize, {-250, 80});
     back.onClick.add(screen, [&screen] { screen.jumpBackMain(); });
+
+    // The shop and the help screen, as round buttons above the main ones.
+    const float badge = theme::kSmallButtonSize.y;
+    Button& shop = theme::badgeButton(canvas, "jumpShop", "red", "bag", badge);
+    theme::place(shop.gameObject(), side, {badge, badge}, {-250 - kBadgeApart, kBadgesY});
+    shop.onClick.add(screen, [&screen] { screen.jumpShop(); });
+    Button& help = theme::badgeButton(canvas, "jumpHelp", "blue", "question", badge);
+    theme::place(help.gameObject(), side, {badge, badge}, {-250 + kBadgeApart, kBadgesY});
+    help.onClick.add(screen, [&screen] { screen.jumpHelp(); });
 
     // The wheel and the gifts, in a row under the main buttons.
     Button& wheel = theme::button(canvas, "clickLuckBtn", LocalizedTerms::prize_draw(), theme::ButtonKind::Go,

@@ -104,6 +104,9 @@ constexpr float kModesTop = 610;  // below the screen buttons and their names
 constexpr float kModesBottom = 1250;
 constexpr int kOneColumnModes = 3;
 constexpr float kScreensY = 500;
+constexpr float kDialPerHeight = 0.26f;
+constexpr Color kDialBack = rgba(0x17202e55);
+constexpr Color kDialFill = rgb(0xffffff);
 constexpr float kScreenBadge = 92;
 constexpr float kScreenPitch = 136;
 constexpr float kRateSize = 88;
@@ -164,6 +167,26 @@ Button& modeButton(GameObject& parent, const ModeLine& mode, glm::vec2 size, glm
     return b;
 }
 
+// The merge card's dial: a ring in its corner that the menu fills over and over, like a lap.
+void mergeDial(GameObject& card, ExtraMainMenu& menu) {
+    const float side = std::round(card.getComponent<RectTransform>()->sizeDelta.y * kDialPerHeight);
+    GameObject& dial = createUiObject("MergeModeCd", card);
+    dial.getComponent<RectTransform>()
+        ->anchor({1, 0})
+        .setPivot({1, 0})
+        .size({side, side})
+        .at({-side * 0.3f, side * 0.3f});
+    Image& ring = dial.addComponent<Image>("menu/lap_dial", kDialBack);
+    ring.raycastTarget = false;
+    GameObject& sweep = createUiObject("fill", dial);
+    sweep.getComponent<RectTransform>()->stretch();
+    Image& fill = sweep.addComponent<Image>("menu/lap_dial", kDialFill);
+    fill.fill = FillMode::Radial;
+    fill.fillAmount = 0;
+    fill.raycastTarget = false;
+    menu.MergeModeCdObj = Ref<Image>(&fill);
+}
+
 // The mode buttons fill the space below the screen buttons: one column of large ones while there
 // are few modes, two columns once there are more.
 void modeButtons(GameObject& root, ExtraMainMenu& menu) {
@@ -190,6 +213,7 @@ void modeButtons(GameObject& root, ExtraMainMenu& menu) {
         const ModeLine& mode = modes[static_cast<std::size_t>(i)];
         Button& b = modeButton(root, mode, size, {x, y});
         b.onClick.add(menu, [&menu, jump = mode.jump] { (menu.*jump)(); });
+        if (mode.jump == &ExtraMainMenu::jumpMergeModeButton) mergeDial(b.gameObject(), menu);
     }
 }
 
@@ -218,13 +242,8 @@ void screenButtons(GameObject& root, ExtraMainMenu& menu) {
     for (std::size_t i = 0; i < std::size(kScreens); ++i) {
         const ScreenLine& line = kScreens[i];
         const float x = (static_cast<float>(i) - (n - 1) / 2) * kScreenPitch;
-        GameObject& badge = theme::badge(root, line.colour, line.mark);
-        badge.setName(line.button);
-        theme::place(badge, {0.5f, 0}, {kScreenBadge, kScreenBadge}, {x, kScreensY});
-        badge.find("mark")->getComponent<RectTransform>()->size({kScreenBadge * 0.52f, kScreenBadge * 0.52f});
-        badge.getComponent<Image>()->raycastTarget = true;
-        Button& b = badge.addComponent<Button>();
-        badge.addComponent<MyButton>();
+        Button& b = theme::badgeButton(root, line.button, line.colour, line.mark, kScreenBadge);
+        theme::place(b.gameObject(), {0.5f, 0}, {kScreenBadge, kScreenBadge}, {x, kScreensY});
         b.onClick.add(menu, [&menu, jump = line.jump] { (menu.*jump)(); });
         GameObject& word = createUiObject("caption", root);
         theme::place(word, {0.5f, 0}, {kScreenPitch - 8, 40}, {x, kScreensY + kScreenBadge / 2 + 24});

@@ -101,6 +101,17 @@ GameObject& badge(GameObject& parent, std::string colour, std::string mark) {
     return o;
 }
 
+Button& badgeButton(GameObject& parent, std::string name, std::string colour, std::string mark, float size) {
+    GameObject& o = badge(parent, std::move(colour), std::move(mark));
+    o.setName(std::move(name));
+    o.getComponent<RectTransform>()->size({size, size});
+    o.find("mark")->getComponent<RectTransform>()->size({size * 0.52f, size * 0.52f});
+    o.getComponent<Image>()->raycastTarget = true;
+    Button& b = o.addComponent<Button>();
+    o.addComponent<MyButton>();
+    return b;
+}
+
 GameObject& shade(GameObject& parent) {
     GameObject& o = createUiObject("shade", parent);
     o.getComponent<RectTransform>()->stretch();

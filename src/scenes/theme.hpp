@@ -73,6 +73,10 @@ engine::GameObject& panel(engine::GameObject& parent, std::string name, glm::vec
 // A round badge of a colour with a white mark on it ("question", "info", "pause", "star", "door").
 engine::GameObject& badge(engine::GameObject& parent, std::string colour, std::string mark);
 
+// A badge of that size that is a button, named after the operation it calls.
+engine::Button& badgeButton(engine::GameObject& parent, std::string name, std::string colour,
+                            std::string mark, float size);
+
 // A full-screen dim that takes the taps meant for what lies beneath.
 engine::GameObject& shade(engine::GameObject& parent);
 

@@ -5,7 +5,9 @@
 #include "arena/match/fight_manager.hpp"
 #include "arena/snake/head.hpp"
 #include "arena/snake/input_mgr.hpp"
+#include "arena/view/newbee_control_fight_scene.hpp"
 #include "config/currency_controller.hpp"
+#include "config/game_save_data.hpp"
 #include "engine/input/joystick.hpp"
 #include "engine/scene/runtime.hpp"
 
@@ -78,6 +80,18 @@ TEST_F(FightHud, SpaceHoldsTheRunButton) {
     run("key Space up");
     run("wait 0.1");
     EXPECT_FALSE(playerInput().isRun());
+}
+
+TEST_F(FightHud, TheRunButtonsHintGoesWhenItIsPressed) {
+    play("jumpClassicMode");
+    NewbeeControlFightScene* hints = NewbeeControlFightScene::_instance->get();
+    ASSERT_NE(hints, nullptr);
+    auto hint = [hints] { return hints->SpeedUpShouShiObj.get(); };
+    ASSERT_NE(hint(), nullptr);
+    EXPECT_TRUE(hint()->activeSelf()) << "classic has no item button, so the run hint shows at once";
+    run("tap speedButtonPress");
+    EXPECT_FALSE(hint()->activeSelf());
+    EXPECT_EQ(GameSaveData::bSpeedUpFlag.get(), 1) << "and the profile remembers it";
 }
 
 TEST_F(FightHud, ALimitMatchShowsItsClockRunningDown) {

@@ -44,7 +44,7 @@ TEST_F(ResultPanels, EachPanelOpensOverTheScreenWithItsButtons) {
     const std::vector<Panel> panels = {
         {"result",
          [](GameOver& g) { g.closeRewardDlg(); },
-         {"RestartButton", "jumpBackMain", "clickLuckBtn"}},
+         {"RestartButton", "jumpBackMain", "jumpShop", "jumpHelp", "clickLuckBtn"}},
         {"newbee", [](GameOver& g) { g.showNewbeeObj(); }, {"closeRewardButton"}},
         {"tripled", [](GameOver& g) { g.showWaitReward(); }, {"lookVideoButton", "giveUpButton"}},
         {"tripled_done", [](GameOver& g) { g.showVideoOverReward(); }, {"closeRewardButton"}},
@@ -97,6 +97,9 @@ TEST_F(ResultPanels, EachPanelOpensOverTheScreenWithItsButtons) {
         EXPECT_TRUE(has(state()["buttons"], "RestartButton"));
         shot("result_royale");
         EXPECT_TRUE(state()["errors"].empty()) << lang << ": " << state()["errors"].dump();
+        ok("tap jumpHelp");
+        ok("wait 0.5");
+        EXPECT_EQ(state()["scene"], "help");
         game.reset();
     }
 }

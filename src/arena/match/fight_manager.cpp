@@ -4,6 +4,7 @@
 #include "arena/snake/body_manager.hpp"
 #include "arena/snake/head.hpp"
 #include "arena/snake/input_mgr.hpp"
+#include "arena/view/newbee_control_fight_scene.hpp"
 #include "config/game_config.hpp"
 #include "config/localized_terms.hpp"
 #include "engine/anim/tween.hpp"
@@ -218,8 +219,10 @@ void FightManager::refreshBtnCdRate(float fRate) {
         if (auto* fill = o->getComponent<engine::Image>()) fill->fillAmount = fRate;
 }
 
+// The play hints count each press, whether or not the player has a snake just now.
 void FightManager::useItemBtnPress() {
     if (InputMgr* in = playerInput()) in->wantUseItem();
+    if (NewbeeControlFightScene* hints = NewbeeControlFightScene::_instance->get()) hints->clickUseItemBtn();
 }
 
 void FightManager::useItemBtnRelease() {
@@ -228,6 +231,7 @@ void FightManager::useItemBtnRelease() {
 
 void FightManager::speedButtonPress() {
     if (InputMgr* in = playerInput()) in->startRun();
+    if (NewbeeControlFightScene* hints = NewbeeControlFightScene::_instance->get()) hints->clickSpeedUpBtn();
 }
 
 void FightManager::speedButtonRelease() {

@@ -29,7 +29,6 @@ void ExchangeSpeedDialog::OnValueChanged() {
 void ExchangeSpeedDialog::ExchangeClick() {
     Sound::Play(Sound::Others::Buy, 1);
     const double cost = static_cast<double>(amount) * CONVERSION_RATE;
-    if (amount <= 0) return;
     if (static_cast<double>(CurrencyController::GetBalance(0)) < cost) {
         merge_notice::refuse(LocalizedTerms::Not_enough_coins_());
         return;

@@ -1,5 +1,6 @@
 #include "shell/services/rewarded_video_button.hpp"
 
+#include "config/localized_terms.hpp"
 #include "engine/core/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/ui/button.hpp"
@@ -30,7 +31,8 @@ void RewardedVideoButton::HandleRewardBasedVideoRewarded() {
         links->creditBalance(2, static_cast<float>(kRubies));
     else
         engine::Log::warning("RewardedVideoButton: balances are not linked; no rubies credited");
-    const std::string text = rewardText(kRubies);
+    // The captions table holds this line in the other languages.
+    const std::string text = LocalizedTerms::Get(rewardText(kRubies));
     if (links->showToast)
         links->showToast(text, 2.0f);
     else

@@ -366,6 +366,9 @@ TEST_F(MergeScene, TheExchangeCountsAnythingButAnIntegerAsNothing) {
         dialog.ExchangeClick();
         EXPECT_FLOAT_EQ(CurrencyController::GetBalance(1), speed) << text;
     }
+    // Exchanging nothing costs nothing and closes the panel, as an exchange does.
+    run("wait 0.5");
+    EXPECT_FALSE(merge_panel::isShown(&dialog.gameObject()));
     dialog.amountInput->setText("-3");
     dialog.OnValueChanged();
     EXPECT_EQ(dialog.amountInput->text(), "3");
