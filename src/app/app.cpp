@@ -70,7 +70,8 @@ bool App::start(const Options& options, std::string* error) {
     linkFloors();
     engine::Random::seed(settings_.seed ? *settings_.seed : std::random_device{}());
     engine::Input::reset();
-    if (!settings_.language.empty()) engine::Device::setLanguage(settings_.language);
+    // No language in the settings means the system's, whatever an earlier game in this process chose.
+    engine::Device::setLanguage(settings_.language);
     applyServiceSettings(settings_);
     engine::Device::setOpensLinks(program_ == Program::Game);
 
@@ -164,6 +165,8 @@ App::~App() {
     audio_.reset();
     if (storage_) storage_->writeAll();
     storage_.reset();
+    // The language was this game's choice; what runs next in the process asks the system again.
+    engine::Device::setLanguage("");
 }
 
 void App::run() { screen_->run(*runtime_); }
