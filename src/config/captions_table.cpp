@@ -53,6 +53,7 @@ const std::vector<Translation>& captions() {
         {"Skins", "皮肤", "الأشكال"},
         {"Vibration", "振动", "الاهتزاز"},
         {"In use", "使用中", "قيد الاستخدام"},
+        {"Wear", "穿上", "ارتدِه"},
         {"Watch a video and this skin is yours.", "看一段视频，这个皮肤就归你了。", "شاهد فيديو وسيصبح هذا الشكل لك."},
         // The merge game
         {"Merge Planes", "合并飞机", "دمج الطائرات"},

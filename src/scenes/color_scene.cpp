@@ -31,17 +31,18 @@ using namespace engine;
 
 namespace {
 
-// The field: pale lilac, light enough for pure blue and dark green, with yellow held by the
-// blocks' dark rims.
-constexpr Color kField = rgb(0xe6e1f0);
-constexpr Color kStripe = rgba(0xffffff66);
+// The field: a soft lilac grey, light enough for pure blue and dark green to stand out and dark
+// enough for yellow, which the blocks' rims hold as well.
+constexpr Color kField = rgb(0xc9c3dd);
+constexpr Color kStripe = rgba(0xffffff2e);
 constexpr float kFieldWidth = 6;
 // The snake starts this far below the middle of the view, clear of the menu's buttons.
 constexpr float kSnakeStart = -2;
 
 constexpr float kHeadSize = 0.62f;
 constexpr float kHeadRadius = 0.2f;
-constexpr float kBodyWidth = 0.46f;
+constexpr float kBodyWidth = 0.36f;
+constexpr float kRimWidth = 0.07f;
 constexpr float kLineDepth = 0.34f;
 constexpr float kWinDepth = 0.8f;
 
@@ -127,6 +128,13 @@ color::Snake& buildSnake(Scene& s) {
     line.endWidth = kBodyWidth * 0.6f;
     line.roundCaps = true;
     line.sortingOrder = kBodyOrder;
+    // A darker rim under the body, in a shade of its colour.
+    GameObject& rim = s.create("rim", &body);
+    LineRenderer& under = rim.addComponent<LineRenderer>();
+    under.startWidth = kBodyWidth + kRimWidth;
+    under.endWidth = kBodyWidth * 0.6f + kRimWidth;
+    under.roundCaps = true;
+    under.sortingOrder = kBodyOrder - 1;
     snake.bodyPrefab = &body;
 
     auto effect = [&s](const char* name, int count, Color a, Color b, float speed = 3.5f) {

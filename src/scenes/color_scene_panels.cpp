@@ -74,7 +74,7 @@ GameObject& shopItem(GameObject& parent, const std::string& skin, int index, glm
     words(inUse, "text", LocalizedTerms::Get("In use"), 28, theme::kLight);
 
     GameObject& had = area(item, "HadBuy", {0.5f, 1}, {240, 46}, {0, -26});
-    words(had, "text", LocalizedTerms::Have(), 28, theme::kInkSoft);
+    words(had, "text", LocalizedTerms::Get("Wear"), 28, theme::kInkSoft);
 
     GameObject& price = area(item, "NotBuy", {0.5f, 1}, {150, 46}, {0, -26});
     Image& pill = price.addComponent<Image>();
@@ -118,9 +118,10 @@ void buildMenuExtras(GameObject& menu, ColorMainGameManager& gm) {
 void buildShop(GameObject& canvas, ColorMainGameManager& gm, ColorSkinMgr& skins) {
     GameObject& panel = layer(canvas, "SHOP_CG", true);
     gm.SHOP_CG = panel.getComponent<PanelGroup>();
-    const glm::vec2 size{640, 1120};
+    // Below the status line, which may speak while the shop is open.
+    const glm::vec2 size{640, 1080};
     GameObject& card = theme::panel(panel, "card", size);
-    theme::place(card, {0.5f, 0.5f}, size);
+    theme::place(card, {0.5f, 0.5f}, size, {0, 60});
     mode_panels::popWhenShown(card);
     GameObject& head = area(card, "title", {0.5f, 0}, {size.x - 80, 64}, {0, 58});
     theme::text(head, "text", LocalizedTerms::All_Skins(), theme::Text::Title);
@@ -168,6 +169,9 @@ void buildFreeSkin(GameObject& canvas, ColorMainGameManager& gm) {
     Button& watch = theme::button(wait, "clickLookVideoFreeSkinButton", LocalizedTerms::Free(),
                                   theme::ButtonKind::Go, choice);
     theme::place(watch.gameObject(), {0.5f, 1}, choice, {125, -80});
+    picture(watch.gameObject(), "icon", "hud/mark_video", {0, 0.5f}, {choice.y * 0.52f, choice.y * 0.52f},
+            {choice.y * 0.4f, -3});
+    watch.gameObject().find("caption")->getComponent<RectTransform>()->stretch(choice.y * 0.74f, 4, 14, 10);
     wired(watch, gm, &ColorMainGameManager::clickLookVideoFreeSkinButton);
     Button& giveUp = theme::button(wait, "clickGiveUpFreeSkinButton", LocalizedTerms::Give_Up(),
                                    theme::ButtonKind::Calm, choice);

@@ -183,7 +183,7 @@ public:
 
 void colorModeHint(GameObject& button) {
     GameObject& hand = createUiObject("colorModeShoushi", button);
-    theme::place(hand, {0.78f, 0.62f}, {92, 108});
+    theme::place(hand, {0.86f, 0.36f}, {92, 108});
     hand.addComponent<Image>("ui/hint_hand").raycastTarget = false;
     hand.addComponent<ColorModeHint>();
 }

@@ -107,17 +107,26 @@ engine::GameObject* Snake::newBody(const engine::Color& c) {
     if (!prefab) return nullptr;
     engine::GameObject& line = engine::instantiate(*prefab, &gameObject());
     line.transform().setLocalPosition(glm::vec3(0));
-    if (auto* r = line.getComponent<engine::LineRenderer>()) {
-        r->startColor = c;
-        r->endColor = c;
+    paintBody(line, c);
+    for (engine::LineRenderer* r : line.getComponentsInChildren<engine::LineRenderer>(true))
         r->widthMultiplier = fSnakeSize;
-    }
     return &line;
+}
+
+void Snake::paintBody(engine::GameObject& line, const engine::Color& c) {
+    // The body's own line takes the colour; lines under it, its rim, a darker shade of it.
+    const engine::Color rim{c.r * kRimShade, c.g * kRimShade, c.b * kRimShade, c.a};
+    for (engine::LineRenderer* r : line.getComponentsInChildren<engine::LineRenderer>(true)) {
+        const engine::Color& k = &r->gameObject() == &line ? c : rim;
+        r->startColor = k;
+        r->endColor = k;
+    }
 }
 
 void Snake::redraw(const ObjRef& line, const std::vector<glm::vec3>& points) const {
     if (engine::GameObject* o = line.get())
-        if (auto* r = o->getComponent<engine::LineRenderer>()) r->setPositions(points);
+        for (engine::LineRenderer* r : o->getComponentsInChildren<engine::LineRenderer>(true))
+            r->setPositions(points);
 }
 
 // Shape and speed
@@ -139,7 +148,8 @@ void Snake::calSnakeShape() {
 void Snake::adjustSize(float fSize) {
     fSnakeSize = fSize;
     if (engine::GameObject* o = body.get())
-        if (auto* r = o->getComponent<engine::LineRenderer>()) r->widthMultiplier = fSize;
+        for (engine::LineRenderer* r : o->getComponentsInChildren<engine::LineRenderer>(true))
+            r->widthMultiplier = fSize;
     if (engine::GameObject* o = snakeHeadObj.get()) o->transform().setLocalScale(fSize);
 }
 

@@ -47,6 +47,7 @@ public:
     static constexpr int kTouchCapacity = 100;
     static constexpr float kNoDrag = 1000;
     static constexpr float kOldBodyLife = 3;
+    static constexpr float kRimShade = 0.55f;
 
     static inline engine::ClassState<engine::Ref<Snake>> _instance{};
     static inline engine::ClassState<float> fSnakeSize{1.0f};
@@ -114,6 +115,7 @@ private:
     void growBody(engine::GameObject& head);
     void redraw(const ObjRef& line, const std::vector<glm::vec3>& points) const;
     engine::GameObject* newBody(const engine::Color& c);
+    static void paintBody(engine::GameObject& line, const engine::Color& c);
     void playAt(const ParticleRef& particle, const engine::Color& c) const;
     void play(const ClipRef& clip) const;
 };

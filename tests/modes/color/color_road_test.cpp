@@ -21,6 +21,7 @@ struct ColorRoad : ColorGame {
 
 TEST_F(ColorRoad, FromTheMenuThroughSixLevelsAndTheSkinsToARestart) {
     startGame(offline(23));
+    wait(0.2f);
     // The hand points at the colour game until it has been played.
     NewbeeControl* newbee = NewbeeControl::_instance->get();
     ASSERT_TRUE(newbee);
