@@ -147,17 +147,23 @@ color::Snake& buildSnake(Scene& s) {
     snake.CollideLineParticle = effect("CollideLineParticle", 22, kWhite, kWhite, 4);
     snake.EatEndParticle = effect("EatEndParticle", 10, kWhite, kWhite, 2.2f);
 
-    // Fireworks: three bursts of every colour, a little apart, above the head at a win.
+    // Fireworks: three bursts of bright colours, a little apart, over the head at a win.
     GameObject& fireworks = s.create("YanHuaObj");
-    const glm::vec3 spots[] = {{-1.6f, 0.4f, 0}, {0, 1.2f, 0}, {1.6f, 0.2f, 0}};
-    for (const glm::vec3& at : spots) {
+    struct Shell {
+        glm::vec3 at;
+        Color from, to;
+    };
+    const Shell shells[] = {{{-1.7f, -0.6f, 0}, rgb(0xffe14d), rgb(0xff8a3d)},
+                            {{0, 0.3f, 0}, rgb(0xff4d8d), rgb(0xff9de0)},
+                            {{1.7f, -0.9f, 0}, rgb(0x4dd2ff), rgb(0x7ee05a)}};
+    for (const Shell& k : shells) {
         GameObject& shell = s.create("shell", &fireworks);
-        ParticleSystem& p = burst(shell, 60, rgb(0xff4d6d), rgb(0x4dd2ff), 5.5f);
-        p.lifetime = {0.8f, 1.5f};
-        p.startSize = {0.1f, 0.24f};
+        ParticleSystem& p = burst(shell, 90, k.from, k.to, 6);
+        p.lifetime = {0.9f, 1.6f};
+        p.startSize = {0.14f, 0.3f};
         p.gravity = {0, -2.5f, 0};
-        p.shape = EmitShape::Circle;
-        shell.transform().setLocalPosition(at);
+        p.drag = 1.2f;
+        shell.transform().setLocalPosition(k.at);
     }
     snake.YanHuaObj = &fireworks;
     return snake;

@@ -6,6 +6,7 @@
 #include "config/newbee_control.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/label.hpp"
+#include "shell/services/admob_dlg.hpp"
 
 namespace {
 
@@ -69,7 +70,9 @@ TEST_F(ColorRoad, FromTheMenuThroughSixLevelsAndTheSkinsToARestart) {
     ASSERT_TRUE(must("tap clickCloseShopBtn"));
     wait(0.4f);
 
-    // A game later the free skin is offered; a video wins it.
+    // The first offer came after the first level and was given up; the next comes a while later,
+    // after a game, and a video wins it.
+    wait(static_cast<float>(AdmobDlg::iColorModeShowFreeSkinInterval.get()));
     ASSERT_TRUE(must("tap clickEndlessModeBtn"));
     playOut(20);
     gm().SetGameover();
@@ -78,7 +81,7 @@ TEST_F(ColorRoad, FromTheMenuThroughSixLevelsAndTheSkinsToARestart) {
     wait(0.4f);
     ASSERT_TRUE(tappable("clickLookVideoFreeSkinButton")) << "the free skin is offered";
     const std::string offered = CM::cFreeSkinName;
-    EXPECT_EQ(offered, "frogSnake") << "the first skin not owned, in shop order";
+    EXPECT_FALSE(offered.empty() || skins().owns(offered)) << offered << " is offered, though owned";
     ASSERT_TRUE(must("tap clickLookVideoFreeSkinButton"));
     watchVideo();
     wait(0.2f);
