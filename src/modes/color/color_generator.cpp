@@ -154,21 +154,21 @@ engine::GameObject& ColorGenerator::buildGroup(const ColorGroupDesign& design, g
     paint.forceColorFlag = design.forceColorFlag;
     paint.testSpecialColorFlag = design.testSpecialColorFlag;
     const engine::GameObject* block = blockPrefab.get();
-    for (const ColorPieceSpec& spec : design.pieces) {
+    for (const ColorPiece& part : design.pieces) {
         engine::GameObject& piece = engine::createObject("piece", &group);
-        piece.transform().setLocalPosition({spec.at, 0});
-        piece.transform().setLocalRotation(glm::angleAxis(glm::radians(spec.angle), glm::vec3(0, 0, 1)));
-        if (spec.moves()) {
+        piece.transform().setLocalPosition({part.at, 0});
+        piece.transform().setLocalRotation(glm::angleAxis(glm::radians(part.angle), glm::vec3(0, 0, 1)));
+        if (part.moves()) {
             ObstacleMove& move = piece.addComponent<ObstacleMove>();
-            move.fMinX = spec.fMinX;
-            move.fMaxX = spec.fMaxX;
-            move.fMinY = spec.fMinY;
-            move.fMaxY = spec.fMaxY;
-            move.fMoveSpeed = spec.fMoveSpeed;
-            move.fAngleRate = spec.fAngleRate;
+            move.fMinX = part.fMinX;
+            move.fMaxX = part.fMaxX;
+            move.fMinY = part.fMinY;
+            move.fMaxY = part.fMaxY;
+            move.fMoveSpeed = part.fMoveSpeed;
+            move.fAngleRate = part.fAngleRate;
         }
         if (!block) continue;
-        for (const ColorBlockSpec& b : spec.blocks) {
+        for (const ColorBlock& b : part.blocks) {
             engine::GameObject& o = engine::instantiate(*block, &piece);
             o.transform().setLocalPosition({b.at, 0});
             o.transform().setLocalRotation(glm::quat(1, 0, 0, 0));

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-struct ColorBlockSpec {
+struct ColorBlock {
     glm::vec2 at{0};
     glm::vec2 size{0.92f, 0.92f};
 };
 
-struct ColorPieceSpec {
+struct ColorPiece {
     glm::vec2 at{0};
     // The movement box relative to the start, the signed speed along its diagonal, and the turn.
     float fMinX = 0, fMaxX = 0, fMinY = 0, fMaxY = 0;
     float fMoveSpeed = 0;
     float fAngleRate = 0;
     float angle = 0;  // degrees it stands turned at the start
-    std::vector<ColorBlockSpec> blocks;
+    std::vector<ColorBlock> blocks;
 
     bool moves() const { return fMoveSpeed != 0 || fAngleRate != 0; }
 };
@@ -32,11 +32,11 @@ struct ColorGroupDesign {
     bool haveSnakeColor = false;
     bool forceColorFlag = false;
     bool testSpecialColorFlag = false;
-    std::vector<ColorPieceSpec> pieces;
+    std::vector<ColorPiece> pieces;
 
     int blockCount() const {
         int n = 0;
-        for (const ColorPieceSpec& p : pieces) n += static_cast<int>(p.blocks.size());
+        for (const ColorPiece& p : pieces) n += static_cast<int>(p.blocks.size());
         return n;
     }
 };

@@ -13,8 +13,8 @@
 namespace color_designs {
 namespace {
 
-using B = ColorBlockSpec;
-using P = ColorPieceSpec;
+using B = ColorBlock;
+using P = ColorPiece;
 using D = ColorGroupDesign;
 using Blocks = std::vector<B>;
 

@@ -44,17 +44,16 @@ bool touches(const Box& b, glm::vec2 p, float r) {
 // The design's blocks after `t` seconds of running, as the game moves them frame by frame.
 struct Course {
     explicit Course(const ColorGroupDesign& d) : design(d) {
-        for (const ColorPieceSpec& p : d.pieces)
-            pieces.push_back({glm::vec3(p.at, 0), p.fMoveSpeed, p.angle});
+        for (const ColorPiece& p : d.pieces) pieces.push_back({glm::vec3(p.at, 0), p.fMoveSpeed, p.angle});
     }
     void frame() {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const ColorPieceSpec& spec = design.pieces[i];
+            const ColorPiece& part = design.pieces[i];
             Piece& p = pieces[i];
-            p.angle += spec.fAngleRate * kFrame;
+            p.angle += part.fAngleRate * kFrame;
             if (p.speed != 0)
-                p.at = ObstacleMove::stepPosition(p.at, spec.at, spec.fMinX, spec.fMaxX, spec.fMinY,
-                                                  spec.fMaxY, p.speed, kFrame);
+                p.at = ObstacleMove::stepPosition(p.at, part.at, part.fMinX, part.fMaxX, part.fMinY,
+                                                  part.fMaxY, p.speed, kFrame);
         }
     }
     std::vector<Box> boxes() const {
@@ -62,7 +61,7 @@ struct Course {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const float a = glm::radians(pieces[i].angle);
             const float c = std::cos(a), s = std::sin(a);
-            for (const ColorBlockSpec& b : design.pieces[i].blocks)
+            for (const ColorBlock& b : design.pieces[i].blocks)
                 out.push_back(
                     {glm::vec2(pieces[i].at) + glm::vec2(c * b.at.x - s * b.at.y, s * b.at.x + c * b.at.y),
                      b.size / 2.0f, a});

@@ -226,7 +226,7 @@ struct ColorGame : testing_support::OfflineGame {
         d.forceColorFlag = true;
         d.haveSnakeColor = mine;
         d.testSpecialColorFlag = !mine;
-        ColorPieceSpec piece;
+        ColorPiece piece;
         piece.blocks.push_back({{0, 0}, {0.6f, 0.6f}});
         d.pieces.push_back(piece);
         return d;
