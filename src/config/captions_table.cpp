@@ -48,6 +48,14 @@ const std::vector<Translation>& captions() {
         {"Level", "关卡", "المستوى"},
         {"Level failed", "闯关失败", "فشلت المرحلة"},
         {"Collect", "领取", "استلام"},
+        // The colour game
+        {"Drag to steer. Eat the blocks of your own colour, dodge the others, and cross a line to change colour.", "拖动来转向。吃掉和你同色的方块，躲开其他颜色，穿过彩线就会变色。", "اسحب للتوجيه. كُل المكعبات التي بلونك، وتفادَ الألوان الأخرى، واعبر خطًا لتغيّر لونك."},
+        {"Eat your colour, dodge the rest", "吃同色，躲异色", "كُل لونك وتفادَ البقية"},
+        {"Skins", "皮肤", "الأشكال"},
+        {"Vibration", "振动", "الاهتزاز"},
+        {"In use", "使用中", "قيد الاستخدام"},
+        {"Wear", "穿上", "ارتدِه"},
+        {"Watch a video and this skin is yours.", "看一段视频，这个皮肤就归你了。", "شاهد فيديو وسيصبح هذا الشكل لك."},
         // The merge game
         {"Merge Planes", "合并飞机", "دمج الطائرات"},
         {"OWNED", "已拥有", "مملوك"},

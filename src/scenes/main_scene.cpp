@@ -2,6 +2,7 @@
 
 #include "config/localized_terms.hpp"
 #include "config/my_button.hpp"
+#include "config/newbee_control.hpp"
 #include "scenes/common_services.hpp"
 #include "scenes/loading_cover.hpp"
 #include "scenes/mode_table.hpp"
@@ -187,6 +188,29 @@ void mergeDial(GameObject& card, ExtraMainMenu& menu) {
     menu.MergeModeCdObj = Ref<Image>(&fill);
 }
 
+// The hand that points a newcomer at the colour game until it has been played once; the skill
+// estimate decides whether it shows.
+class ColorModeHint : public Behaviour<ColorModeHint> {
+public:
+    void start() override {
+        if (NewbeeControl* newbee = NewbeeControl::_instance->get()) {
+            newbee->colorModeShoushi = &gameObject();
+            newbee->checkShowOneShoushi();
+        }
+    }
+    void update() override {
+        if (auto* rect = getComponent<RectTransform>())
+            rect->setAnchoredPosition({rect->anchoredPosition().x, 18 * std::sin(Time::time() * 4.0f)});
+    }
+};
+
+void colorModeHint(GameObject& button) {
+    GameObject& hand = createUiObject("colorModeShoushi", button);
+    theme::place(hand, {0.86f, 0.36f}, {92, 108});
+    hand.addComponent<Image>("ui/hint_hand").raycastTarget = false;
+    hand.addComponent<ColorModeHint>();
+}
+
 // The mode buttons fill the space below the screen buttons: one column of large ones while there
 // are few modes, two columns once there are more.
 void modeButtons(GameObject& root, ExtraMainMenu& menu) {
@@ -214,6 +238,7 @@ void modeButtons(GameObject& root, ExtraMainMenu& menu) {
         Button& b = modeButton(root, mode, size, {x, y});
         b.onClick.add(menu, [&menu, jump = mode.jump] { (menu.*jump)(); });
         if (mode.jump == &ExtraMainMenu::jumpMergeModeButton) mergeDial(b.gameObject(), menu);
+        if (std::string_view(mode.button) == "jumpColorMode") colorModeHint(b.gameObject());
     }
 }
 

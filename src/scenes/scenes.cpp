@@ -1,6 +1,7 @@
 #include "scenes/scenes.hpp"
 
 #include "scenes/block_scene.hpp"
+#include "scenes/color_scene.hpp"
 #include "scenes/fight_parts.hpp"
 #include "scenes/game_over_parts.hpp"
 #include "scenes/main_scene.hpp"
@@ -26,6 +27,7 @@ void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("help", buildHelpScene);
     runtime.registerScene("blockScene", buildBlockScene);
     runtime.registerScene("mergeScene", buildMergeScene);
+    runtime.registerScene("colorScene", buildColorScene);
 }
 
 }  // namespace scenes

@@ -182,11 +182,12 @@ void ModeGameManager::addLevel() {
 
 void ModeGameManager::DoSetGameover() {
     if (phase() != Phase::Gameover) return;
-    SetMenu();
+    // The score the game ended with: a mode's clean-up may start its next game from nothing.
+    const int score = s_.SCORE;
+    showGameOverMenu();
     onGameOverCleanUp();
     CPlayerPrefs::SetInt(p_.bestScoreKey, s_.BESTSCORE);
 
-    const int score = s_.SCORE;
     sendRecord(p_.scoreRecordKey, score);
     if (play() == Play::Level) sendRecord(p_.levelRecordKey, s_.level);
 

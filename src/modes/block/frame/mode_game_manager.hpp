@@ -186,6 +186,8 @@ protected:
     virtual void onModeFrame() {}
     virtual void onGameOverCleanUp() {}
     virtual void onReliveGranted() {}
+    // The menu that a game over leaves the player in; a mode may keep its game-over state there.
+    virtual void showGameOverMenu() { SetMenu(); }
 
     Phase phase() const { return static_cast<Phase>(s_.state.get()); }
     void setPhase(Phase p) { s_.state.set(static_cast<int>(p)); }
