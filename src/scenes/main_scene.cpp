@@ -238,7 +238,7 @@ void modeButtons(GameObject& root, ExtraMainMenu& menu) {
         Button& b = modeButton(root, mode, size, {x, y});
         b.onClick.add(menu, [&menu, jump = mode.jump] { (menu.*jump)(); });
         if (mode.jump == &ExtraMainMenu::jumpMergeModeButton) mergeDial(b.gameObject(), menu);
-        if (std::string_view(mode.button) == "jumpColorMode") colorModeHint(b.gameObject());
+        if (mode.jump == &ExtraMainMenu::jumpColorMode) colorModeHint(b.gameObject());
     }
 }
 
