@@ -20,6 +20,8 @@ const ModeLine kModes[] = {
      "Be the last snake left. Pick up items, and stay out of the closing danger zone.", Controls::ArenaItems},
     {"jumpPveBlockMode", &ExtraMainMenu::jumpPveBlockMode, "menu/mode_block", &LocalizedTerms::Blocks,
      "Drag to steer. Eat numbered balls to grow, and break blocks with your length.", Controls::Swipe},
+    {"jumpSkyMode", &ExtraMainMenu::jumpSkyMode, "menu/mode_sky", &LocalizedTerms::Sky_Mode,
+     "Drag to steer. Jump the gaps, eat the fruit and dodge the blocks.", Controls::Swipe},
     {"jumpMergeModeButton", &ExtraMainMenu::jumpMergeModeButton, "menu/mode_merge", &mergeCaption,
      "Buy planes, drag two alike together to merge them, and fly them round the road for coins.", Controls::Planes},
 };
