@@ -79,10 +79,14 @@ Ref<AudioClip> clip(const char* name) {
     return Audio::exists() ? Audio::current().clip(name) : Ref<AudioClip>();
 }
 
+// Drawing order: the track and all on it first, far to near, then the shadow, the snake's line
+// and the snake, which always stands nearest the camera.
+constexpr int kTrackOrder = -10, kShadowOrder = -8, kLineOrder = -5, kSnakeOrder = 0;
+
 GameObject& box(Scene& s, GameObject& parent, const char* name, glm::vec3 at, glm::vec3 size, Color c,
-                Primitive shape = Primitive::Box) {
+                Primitive shape = Primitive::Box, int order = kTrackOrder) {
     GameObject& o = s.create(name, &parent);
-    o.addComponent<MeshRenderer>(shape, c);
+    o.addComponent<MeshRenderer>(shape, c).sortingOrder = order;
     o.transform().setLocalPosition(at);
     o.transform().setLocalScale(size);
     return o;
@@ -201,16 +205,16 @@ void buildCamera(Scene& s) {
 
 GameObject& bodyTemplate(Scene& s) {
     GameObject& part = s.createTemplate("SnakeBody");
-    box(s, part, "ball", {0, 0.07f, 0}, glm::vec3(kBodySize), kSnake, Primitive::Sphere);
+    box(s, part, "ball", {0, 0.07f, 0}, glm::vec3(kBodySize), kSnake, Primitive::Sphere, kSnakeOrder);
     part.addComponent<SphereCollider>(kHeadRadius, true);
     part.addComponent<SkyModeSnakeBody>();
     // The face: a bigger ball with two eyes looking down the track.
     GameObject& face = s.create("face", &part);
-    box(s, face, "head", {0, 0.1f, 0}, glm::vec3(kHeadSize), kSnake, Primitive::Sphere);
+    box(s, face, "head", {0, 0.1f, 0}, glm::vec3(kHeadSize), kSnake, Primitive::Sphere, kSnakeOrder);
     for (int side = -1; side <= 1; side += 2) {
         const float x = 0.1f * static_cast<float>(side);
-        box(s, face, "eye", {x, 0.2f, 0.15f}, glm::vec3(0.14f), kWhite, Primitive::Sphere);
-        box(s, face, "pupil", {x, 0.21f, 0.21f}, glm::vec3(0.07f), rgb(0x1c2230), Primitive::Sphere)
+        box(s, face, "eye", {x, 0.27f, 0.13f}, glm::vec3(0.14f), kWhite, Primitive::Sphere, kSnakeOrder + 1);
+        box(s, face, "pupil", {x, 0.28f, 0.19f}, glm::vec3(0.07f), rgb(0x1c2230), Primitive::Sphere, kSnakeOrder + 2)
             .getComponent<MeshRenderer>()
             ->lit = false;
     }
@@ -234,6 +238,7 @@ void buildSnake(Scene& s) {
     l.startColor = kSnakeLine;
     l.endColor = kSnakeLine;
     l.roundCaps = true;
+    l.sortingOrder = kLineOrder;
     snake.snakeLine = &line;
 
     GameObject& boom = s.createTemplate("bigExplode");
@@ -244,11 +249,11 @@ void buildSnake(Scene& s) {
     snake.SnakeParticle = &burst(sparks, 14, rgb(0xfff3a8), rgb(0xff8fc8), 2.5f);
 
     GameObject& shadow = s.create("shadow");
-    box(s, shadow, "disc", {0, 0, 0}, {0.5f, 0.01f, 0.5f}, rgba(0x1a2a1a70), Primitive::Sphere)
+    box(s, shadow, "disc", {0, 0, 0}, {0.5f, 0.01f, 0.5f}, rgba(0x1a2a1a70), Primitive::Sphere, kShadowOrder)
         .getComponent<MeshRenderer>()
         ->lit = false;
     GameObject& ring = s.create("landing");
-    box(s, ring, "mark", {0, 0, 0}, {0.6f, 0.01f, 0.6f}, rgba(0xffffffa0), Primitive::Sphere)
+    box(s, ring, "mark", {0, 0, 0}, {0.6f, 0.01f, 0.6f}, rgba(0xffffffa0), Primitive::Sphere, kShadowOrder)
         .getComponent<MeshRenderer>()
         ->lit = false;
     ring.setActive(false);

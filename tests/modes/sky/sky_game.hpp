@@ -63,9 +63,17 @@ struct SkyGame : testing_support::OfflineGame {
     }
     // Through the game's end, an interstitial and the result, back to the menu's start buttons.
     void toMenu() {
+        // An interstitial may come up a moment after the result is closed: the menu counts once it
+        // has stood for a second.
+        int standing = 0;
         for (int i = 0; i < 100; ++i) {
             const nlohmann::json buttons = run("state")["buttons"];
-            if (G::gameStatus == G::GameStatus::READY && has(buttons, "clickLevelModeBtn")) return;
+            if (G::gameStatus == G::GameStatus::READY && has(buttons, "clickLevelModeBtn")) {
+                if (++standing >= 10) return;
+                wait(0.1f);
+                continue;
+            }
+            standing = 0;
             if (has(buttons, "closeAdvert"))
                 run("tap closeAdvert");
             else if (has(buttons, "closeRewardButton"))
