@@ -59,7 +59,7 @@ constexpr float kPitch = 24;
 constexpr float kTile = 0.94f;
 constexpr float kTileDepth = 0.42f;
 constexpr Color kGroundEven = rgb(0x8ee08a), kGroundOdd = rgb(0x74cf72);
-constexpr Color kJump = rgb(0xffc531), kJumpArrow = rgb(0xff7a1f);
+constexpr Color kJump = rgb(0xffb21f), kJumpArrow = rgb(0xffffff);
 constexpr Color kEndLight = rgb(0xffffff), kEndDark = rgb(0x2b2f3a);
 constexpr Color kObstacle = rgb(0xf0524a), kObstacleTop = rgb(0xff8a7a);
 constexpr Color kFood = rgb(0xff4fa0), kFoodLeaf = rgb(0x3fbf4a);
@@ -113,12 +113,12 @@ GameObject& emptyTemplate(Scene& s) {
 GameObject& jumpTemplate(Scene& s) {
     GameObject& pad = tile(s, "Jump", sky_tags::kJumpGround, kJump, kJump);
     pad.addComponent<BoxCollider>(kPadBox, true);
-    // Two chevrons pointing the way, raised a hair over the pad.
+    // Two white chevrons pointing the way, raised a hair over the pad.
     for (int k = 0; k < 2; ++k) {
-        const float z = -0.12f + 0.26f * static_cast<float>(k);
+        const float z = -0.16f + 0.3f * static_cast<float>(k);
         for (int side = -1; side <= 1; side += 2) {
-            GameObject& bar = box(s, pad, "arrow", {0.1f * static_cast<float>(side), 0.06f, z},
-                                  {0.3f, 0.03f, 0.08f}, kJumpArrow);
+            GameObject& bar = box(s, pad, "arrow", {0.11f * static_cast<float>(side), 0.07f, z},
+                                  {0.34f, 0.04f, 0.1f}, kJumpArrow);
             bar.transform().setLocalRotation(glm::angleAxis(glm::radians(35.0f * static_cast<float>(side)),
                                                             glm::vec3(0, 1, 0)));
         }

@@ -9,7 +9,7 @@
 
 namespace scenes {
 
-// Tints the tile's box by the parity of its lane and row each time the tile is laid.
+// Tints the tile's box (its child "tile") by the parity of its lane and row each time the tile is laid.
 class SkyTileShade : public engine::Behaviour<SkyTileShade> {
 public:
     engine::Color even = engine::kWhite, odd = engine::kWhite;
