@@ -119,8 +119,8 @@ GameObject& jumpTemplate(Scene& s) {
         for (int side = -1; side <= 1; side += 2) {
             GameObject& bar = box(s, pad, "arrow", {0.11f * static_cast<float>(side), 0.07f, z},
                                   {0.34f, 0.04f, 0.1f}, kJumpArrow);
-            bar.transform().setLocalRotation(glm::angleAxis(glm::radians(35.0f * static_cast<float>(side)),
-                                                            glm::vec3(0, 1, 0)));
+            bar.transform().setLocalRotation(
+                glm::angleAxis(glm::radians(35.0f * static_cast<float>(side)), glm::vec3(0, 1, 0)));
         }
     }
     return pad;
@@ -134,8 +134,9 @@ GameObject& endTemplate(Scene& s) {
     const float q = kTile / 2;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
-            box(s, end, "square", {(static_cast<float>(i) - 0.5f) * q, 0.05f - kTileDepth / 2,
-                                   (static_cast<float>(j) - 0.5f) * q},
+            box(s, end, "square",
+                {(static_cast<float>(i) - 0.5f) * q, 0.05f - kTileDepth / 2,
+                 (static_cast<float>(j) - 0.5f) * q},
                 {q, kTileDepth, q}, (i + j) % 2 == 0 ? kEndLight : kEndDark);
     return end;
 }
@@ -214,7 +215,8 @@ GameObject& bodyTemplate(Scene& s) {
     for (int side = -1; side <= 1; side += 2) {
         const float x = 0.1f * static_cast<float>(side);
         box(s, face, "eye", {x, 0.27f, 0.13f}, glm::vec3(0.14f), kWhite, Primitive::Sphere, kSnakeOrder + 1);
-        box(s, face, "pupil", {x, 0.28f, 0.19f}, glm::vec3(0.07f), rgb(0x1c2230), Primitive::Sphere, kSnakeOrder + 2)
+        box(s, face, "pupil", {x, 0.28f, 0.19f}, glm::vec3(0.07f), rgb(0x1c2230), Primitive::Sphere,
+            kSnakeOrder + 2)
             .getComponent<MeshRenderer>()
             ->lit = false;
     }
@@ -277,9 +279,10 @@ void buildManager(Scene& s) {
     GameObject& canvas = theme::canvas(s, "SkyCanvas");
     SkyModeGameManager& gm = canvas.addComponent<SkyModeGameManager>();
     mode_panels::buildHud(canvas, gm);
-    mode_panels::buildMenu(canvas, gm,
-                           {LocalizedTerms::Sky_Mode(),
-                            LocalizedTerms::Get("Drag to steer. Jump the gaps, eat the fruit and dodge the blocks.")});
+    mode_panels::buildMenu(
+        canvas, gm,
+        {LocalizedTerms::Sky_Mode(),
+         LocalizedTerms::Get("Drag to steer. Jump the gaps, eat the fruit and dodge the blocks.")});
     mode_panels::buildRelive(canvas, gm);
     mode_panels::buildResult(canvas, gm);
     mode_panels::buildGifts(canvas, gm);

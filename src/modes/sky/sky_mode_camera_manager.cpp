@@ -53,7 +53,8 @@ void SkyModeCameraManager::fixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
     const glm::vec3 p = transform().position();
     if (GM::gameStatus == GM::GameStatus::GAMEOVER) {
-        if (engine::Time::time() <= fGameOverCameraTime) transform().setPosition(slerp(p, targetPos, dt / fDelayTime));
+        if (engine::Time::time() <= fGameOverCameraTime)
+            transform().setPosition(slerp(p, targetPos, dt / fDelayTime));
         return;
     }
     const glm::vec3 h = head->transform().position();

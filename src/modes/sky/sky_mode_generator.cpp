@@ -61,7 +61,9 @@ void SkyModeGenerator::onDestroy() {
 void SkyModeGenerator::start() { readyAgain(); }
 
 // Lanes one unit apart about x = 0; the edge holes lie one lane beyond the outer ones.
-float SkyModeGenerator::laneX(int j) const { return static_cast<float>(j) - static_cast<float>(iXcnt) / 2 + 0.5f; }
+float SkyModeGenerator::laneX(int j) const {
+    return static_cast<float>(j) - static_cast<float>(iXcnt) / 2 + 0.5f;
+}
 
 float SkyModeGenerator::edgeX() const { return static_cast<float>(iXcnt) / 2 + 0.5f; }
 
@@ -93,12 +95,18 @@ engine::GameObject* SkyModeGenerator::createObj(ObjType type, float x, float y, 
     return obj;
 }
 
-engine::GameObject* SkyModeGenerator::createGround(float x, float z) { return createObj(ObjType::Ground, x, kFlatY, z); }
-engine::GameObject* SkyModeGenerator::createEmpty(float x, float z) { return createObj(ObjType::Empty, x, kFlatY, z); }
+engine::GameObject* SkyModeGenerator::createGround(float x, float z) {
+    return createObj(ObjType::Ground, x, kFlatY, z);
+}
+engine::GameObject* SkyModeGenerator::createEmpty(float x, float z) {
+    return createObj(ObjType::Empty, x, kFlatY, z);
+}
 engine::GameObject* SkyModeGenerator::createJumpGround(float x, float z) {
     return createObj(ObjType::Jump, x, kFlatY, z);
 }
-engine::GameObject* SkyModeGenerator::createFood(float x, float z) { return createObj(ObjType::Food, x, kRaisedY, z); }
+engine::GameObject* SkyModeGenerator::createFood(float x, float z) {
+    return createObj(ObjType::Food, x, kRaisedY, z);
+}
 engine::GameObject* SkyModeGenerator::createLevelEndGround(float x, float z) {
     return createObj(ObjType::End, x, kFlatY, z);
 }
@@ -191,7 +199,8 @@ void SkyModeGenerator::update() {
 void SkyModeGenerator::checkBeginMove(float headZ) {
     for (const ObjRef& r : dictShowObj[ObjType::Obs]) {
         engine::GameObject* o = r.get();
-        if (!o || !o->activeSelf() || o->transform().position().z > headZ + static_cast<float>(iMoveDis)) continue;
+        if (!o || !o->activeSelf() || o->transform().position().z > headZ + static_cast<float>(iMoveDis))
+            continue;
         if (auto* control = o->getComponent<SkyModeObstacleControl>()) control->beginMove();
     }
 }

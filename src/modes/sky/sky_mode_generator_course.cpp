@@ -42,7 +42,8 @@ void SkyModeGenerator::checkCreateObj() {
         const int id = arrConfig[static_cast<std::size_t>(iLastPrefabIndex)];
         const SkyModePrefabConfig::Segment* rows = SkyModePrefabConfig::find(id);
         if (!rows) {
-            engine::Log::errorf("障碍配置参数错误: {} 数据: [{}]", iLastPrefabIndex, fmt::join(arrConfig, ", "));
+            engine::Log::errorf("障碍配置参数错误: {} 数据: [{}]", iLastPrefabIndex,
+                                fmt::join(arrConfig, ", "));
             continue;
         }
         placeSegment(*rows);
@@ -82,15 +83,16 @@ int SkyModeGenerator::getLevelRandomItem(int level) {
         ids.insert(ids.end(), arrEasyFloorConfig.begin(), arrEasyFloorConfig.end());
         return ids[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(ids.size())))];
     }
-    return arrAllConfig[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(arrAllConfig.size())))];
+    return arrAllConfig[static_cast<std::size_t>(
+        engine::Random::range(0, static_cast<int>(arrAllConfig.size())))];
 }
 
 void SkyModeGenerator::checkAddEndlessItem() {
     if (arrConfig.empty()) beginInitEndlessItem();
     if (static_cast<int>(arrConfig.size()) <= iLastPrefabIndex + kEndlessTopUp)
         for (int i = 0; i < kEndlessBatch; ++i)
-            arrConfig.push_back(
-                arrAllConfig[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(arrAllConfig.size())))]);
+            arrConfig.push_back(arrAllConfig[static_cast<std::size_t>(
+                engine::Random::range(0, static_cast<int>(arrAllConfig.size())))]);
 }
 
 void SkyModeGenerator::beginInitEndlessItem() {
@@ -124,6 +126,7 @@ void SkyModeGenerator::addEasyConfig(int count) {
 
 int SkyModeGenerator::getCurLevelMaxZ() const {
     int rows = 0;
-    for (std::size_t i = 0; i + 1 < arrConfig.size(); ++i) rows += SkyModePrefabConfig::rowCount(arrConfig[i]);
+    for (std::size_t i = 0; i + 1 < arrConfig.size(); ++i)
+        rows += SkyModePrefabConfig::rowCount(arrConfig[i]);
     return rows;
 }

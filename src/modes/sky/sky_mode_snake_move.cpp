@@ -90,7 +90,8 @@ void SkyModeSnakeMove::updateCurSpeed() {
     if (GM::gameMode == GM::SkyMode::LEVEL)
         fCurSpeed = getLevelSpeed(GM::iModeLevel);
     else
-        fCurSpeed = static_cast<float>(SkyModeGameConfig::iSpeed) + static_cast<float>(GM::SCORE.get()) / 100.0f;
+        fCurSpeed =
+            static_cast<float>(SkyModeGameConfig::iSpeed) + static_cast<float>(GM::SCORE.get()) / 100.0f;
 }
 
 void SkyModeSnakeMove::setFallEndTime() { fFallEndTime = engine::Time::time() + fFallDelayTime; }

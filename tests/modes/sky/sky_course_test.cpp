@@ -70,9 +70,9 @@ TEST_F(SkyCourse, AnUnknownIdIsReportedAndSkipped) {
     EXPECT_EQ(rowAt(0), "11111");
     EXPECT_EQ(rowAt(6), "bbbbb");
     const auto errors = run("state")["errors"];
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                            [](const auto& e) { return e.template get<std::string>().find("[0, 999, 1000]") != std::string::npos; }))
-        << errors.dump();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const auto& e) {
+        return e.template get<std::string>().find("[0, 999, 1000]") != std::string::npos;
+    })) << errors.dump();
 }
 
 TEST_F(SkyCourse, LevelListsFixedForTheFirstTwoAndDrawnAfter) {
@@ -110,7 +110,8 @@ TEST_F(SkyCourse, ANewPlayersEndlessLeadIn) {
     }
     // Ten more come once no more than nine are left after the last one laid.
     G::bPause = false;
-    for (int i = 0; i < 600 && course().arrConfig.size() == 16 && G::gameStatus == G::GameStatus::PLAYING; ++i)
+    for (int i = 0; i < 600 && course().arrConfig.size() == 16 && G::gameStatus == G::GameStatus::PLAYING;
+         ++i)
         wait(0.1f);
     if (G::gameStatus == G::GameStatus::PLAYING) {
         EXPECT_EQ(course().arrConfig.size(), 26u);

@@ -33,7 +33,8 @@ public:
         }
         // The head moves only at the next step, by what the finger has dragged since the last one.
         const SkyModeSnakeMove& snake = g_.snake();
-        const float pending = snake.lastXmouse == SkyModeSnakeMove::kNoFinger ? 0 : frac_ * 6 - snake.lastXmouse;
+        const float pending =
+            snake.lastXmouse == SkyModeSnakeMove::kNoFinger ? 0 : frac_ * 6 - snake.lastXmouse;
         const float target = static_cast<float>(chooseLane(h)) - 2;
         const float step = std::clamp(target - (h.x + pending), -kDragStep, kDragStep);
         frac_ = std::clamp(frac_ + step / 6, 0.0f, 1.0f);
@@ -120,8 +121,10 @@ private:
                             m.bMove = false;
                         }
                     } else if (s == ObstacleStatus::LoopAllLine) {
-                        if (p.x <= -2 && m.vDir.x < 0) p.x = -2, m.vDir = -m.vDir;
-                        else if (p.x >= 2 && m.vDir.x > 0) p.x = 2, m.vDir = -m.vDir;
+                        if (p.x <= -2 && m.vDir.x < 0)
+                            p.x = -2, m.vDir = -m.vDir;
+                        else if (p.x >= 2 && m.vDir.x > 0)
+                            p.x = 2, m.vDir = -m.vDir;
                     } else {
                         const float end = m.originPos.x + m.vDir.x;
                         if (m.vDir.x < 0 ? p.x <= end : p.x >= end) {
@@ -194,7 +197,8 @@ private:
                 } else {
                     for (int m = std::max(0, l - 1); m <= std::min(4, l + 1); ++m) {
                         if (!safe(z, m)) continue;
-                        cost = std::min(cost, best[z + 1][static_cast<std::size_t>(m)] + (m == l ? 0.0f : 0.3f));
+                        cost =
+                            std::min(cost, best[z + 1][static_cast<std::size_t>(m)] + (m == l ? 0.0f : 0.3f));
                     }
                 }
                 const auto row = rows.find(z);
@@ -215,9 +219,11 @@ private:
         float bestCost = kBlocked * 2;
         for (int m = std::max(0, lane0 - 2); m <= std::min(4, lane0 + 2); ++m) {
             bool open = true;
-            for (int k = std::min(m, lane0); k <= std::max(m, lane0); ++k) open = open && (k == lane0 || safe(z0, k));
+            for (int k = std::min(m, lane0); k <= std::max(m, lane0); ++k)
+                open = open && (k == lane0 || safe(z0, k));
             if (!open) continue;
-            const float c = best[z0 + 1][static_cast<std::size_t>(m)] + 0.3f * static_cast<float>(std::abs(m - lane0));
+            const float c =
+                best[z0 + 1][static_cast<std::size_t>(m)] + 0.3f * static_cast<float>(std::abs(m - lane0));
             if (c < bestCost) {
                 bestCost = c;
                 pick = m;

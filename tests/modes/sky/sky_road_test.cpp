@@ -67,7 +67,8 @@ TEST_F(SkyRoad, AnObstacleOffersAReliveThatClearsTheWay) {
     CurrencyController::CreditBalance(2, 3);
     // Ten seconds of open track, then an obstacle straight ahead.
     playCourse({1, 1, 1, 1, 1, 19, 1000});
-    for (int i = 0; i < 900 && !ModeGameManager::shown(gm().RELIVE_CG) && G::gameStatus == G::GameStatus::PLAYING; ++i)
+    for (int i = 0;
+         i < 900 && !ModeGameManager::shown(gm().RELIVE_CG) && G::gameStatus == G::GameStatus::PLAYING; ++i)
         wait(1.0f / 60);
     ASSERT_TRUE(ModeGameManager::shown(gm().RELIVE_CG));
     EXPECT_TRUE(G::bPause);

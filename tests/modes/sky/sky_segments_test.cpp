@@ -42,9 +42,10 @@ TEST(SkySegments, RowsAsWrittenFarEndFirst) {
         int row;  // in stored order, far end first
         const char* cells;
     };
-    for (Case c : {Case{2, 6, "33333"}, Case{2, 9, "aaaaa"}, Case{3, 1, "11211"}, Case{7, 29, "11111"},
-                   Case{7, 28, "15441"}, Case{8, 18, "91111"}, Case{16, 33, "41215"}, Case{20, 20, "0a001"},
-                   Case{22, 52, "12211"}, Case{22, 51, "0aa00"}, Case{1000, 22, "bbbbb"}, Case{1000, 21, "11111"}}) {
+    for (Case c :
+         {Case{2, 6, "33333"}, Case{2, 9, "aaaaa"}, Case{3, 1, "11211"}, Case{7, 29, "11111"},
+          Case{7, 28, "15441"}, Case{8, 18, "91111"}, Case{16, 33, "41215"}, Case{20, 20, "0a001"},
+          Case{22, 52, "12211"}, Case{22, 51, "0aa00"}, Case{1000, 22, "bbbbb"}, Case{1000, 21, "11111"}}) {
         const Config::Segment* s = Config::find(c.id);
         ASSERT_NE(s, nullptr);
         ASSERT_LT(c.row, static_cast<int>(s->size()));
@@ -67,7 +68,8 @@ TEST(SkySegments, CellsAndTheWayTheirObstaclesMove) {
 }
 
 TEST(SkyLevels, LengthOfADrawnLevel) {
-    for (auto [level, n] : {std::pair{1, 5}, {3, 6}, {10, 10}, {20, 15}, {40, 26}, {62, 39}, {63, 40}, {200, 40}})
+    for (auto [level, n] :
+         {std::pair{1, 5}, {3, 6}, {10, 10}, {20, 15}, {40, 26}, {62, 39}, {63, 40}, {200, 40}})
         EXPECT_EQ(SkyModeGenerator::getLevelRandLen(level), n) << level;
 }
 

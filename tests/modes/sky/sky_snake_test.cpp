@@ -24,7 +24,8 @@ TEST_F(SkySnake, RunsStraightAndFollowsTheFingerToTheEdge) {
     const auto& body = snake().snakeBodyList;
     ASSERT_EQ(body.size(), 10u);
     for (std::size_t i = 1; i < body.size(); ++i)
-        EXPECT_NEAR(glm::length(body[i]->transform().position() - body[i - 1]->transform().position()), 0.4f, 0.01f);
+        EXPECT_NEAR(glm::length(body[i]->transform().position() - body[i - 1]->transform().position()), 0.4f,
+                    0.01f);
 
     ASSERT_TRUE(must("press 0.5 0.8"));
     ASSERT_TRUE(must("move 0.6 0.8"));
