@@ -21,6 +21,7 @@
 #include "engine/render/render_settings.hpp"
 #include "engine/render/sky_box.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/panel_group.hpp"
 #include "modes/sky/sky_mode_camera_manager.hpp"
 #include "modes/sky/sky_mode_game_manager.hpp"
 #include "modes/sky/sky_mode_generator.hpp"
@@ -279,6 +280,9 @@ void buildManager(Scene& s) {
     GameObject& canvas = theme::canvas(s, "SkyCanvas");
     SkyModeGameManager& gm = canvas.addComponent<SkyModeGameManager>();
     mode_panels::buildHud(canvas, gm);
+    // The counters stand against the open sky here, which needs no dark band behind them.
+    if (PanelGroup* hud = gm.GAME_CG.get())
+        if (GameObject* band = hud->gameObject().find("band")) band->setActive(false);
     mode_panels::buildMenu(
         canvas, gm,
         {LocalizedTerms::Sky_Mode(),
