@@ -198,7 +198,8 @@ void buildCamera(Scene& s) {
     camera.orthographic = false;
     camera.fieldOfView = kFieldOfView;
     camera.nearClip = 0.2f;
-    camera.farClip = 60;
+    // Past the end of the fog everything has the sky's colour: nothing there is worth drawing.
+    camera.farClip = kFogEnd + 2;
     camera.background = kHorizon;
     cam.transform().setRotation(glm::angleAxis(glm::radians(kPitch), glm::vec3(1, 0, 0)));
     cam.transform().setPosition({0, SkyModeCameraManager::camX, SkyModeCameraManager::camZ});
