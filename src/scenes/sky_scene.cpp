@@ -243,6 +243,7 @@ void buildSnake(Scene& s) {
     l.endColor = kSnakeLine;
     l.roundCaps = true;
     l.sortingOrder = kLineOrder;
+    line.addComponent<SkyLineGlide>();
     snake.snakeLine = &line;
 
     GameObject& boom = s.createTemplate("bigExplode");

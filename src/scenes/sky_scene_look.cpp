@@ -1,12 +1,14 @@
 #include "scenes/sky_scene_look.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "modes/sky/sky_mode_game_config.hpp"
 #include "modes/sky/sky_mode_game_manager.hpp"
 #include "modes/sky/sky_mode_generator.hpp"
 #include "modes/sky/sky_mode_snake_move.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scenes {
@@ -72,6 +74,19 @@ void SkyShadow::place() {
     ring->transform().setPosition({h.x, kShadowY, z});
     // Red where the jump would come down in a hole.
     tint(*ring, holeAt(h.x, z) ? kLandsInHole : kLandsOnGround);
+}
+
+void SkyLineGlide::lateUpdate() {
+    const SkyModeSnakeMove* snake = SkyModeSnakeMove::_instance->get();
+    auto* line = getComponent<engine::LineRenderer>();
+    if (!snake || !line) return;
+    const float blend = engine::Time::stepBlend();
+    // As the rules lay it: through the body objects, a little below their centres.
+    const glm::vec3 drop{0, 0.1f, 0};
+    const std::size_t n = std::min(line->points.size(), snake->snakeBodyList.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (const engine::GameObject* part = snake->snakeBodyList[i].get())
+            line->points[i] = part->transform().blendedPosition(blend) - drop;
 }
 
 }  // namespace scenes

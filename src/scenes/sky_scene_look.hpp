@@ -28,4 +28,12 @@ private:
     void place();
 };
 
+// The snake's line, drawn through the body where the body is drawn: the rules lay the line at each
+// physics step, and this lays it again each frame through the positions blended between steps,
+// so it glides with the body instead of jumping ahead of it.
+class SkyLineGlide : public engine::Behaviour<SkyLineGlide> {
+public:
+    void lateUpdate() override;
+};
+
 }  // namespace scenes
