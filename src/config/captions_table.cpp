@@ -43,6 +43,7 @@ const std::vector<Translation>& captions() {
         {"Drag a plane", "拖动飞机", "اسحب طائرة"},
         {"Be the last snake left. Pick up items, and stay out of the closing danger zone.", "做最后活下来的蛇。捡起道具，远离不断缩小的危险区。", "كن آخر ثعبان يبقى. التقط الأدوات، وابقَ بعيدًا عن منطقة الخطر التي تضيق."},
         {"Drag to steer. Eat numbered balls to grow, and break blocks with your length.", "拖动来转向。吃带数字的球变长，用你的长度撞碎方块。", "اسحب للتوجيه. كُل الكرات المرقمة لتطول، واكسر المكعبات بطولك."},
+        {"Drag to steer. Jump the gaps, eat the fruit and dodge the blocks.", "拖动来转向。跳过缺口，吃掉水果，躲开方块。", "اسحب للتوجيه. اقفز فوق الفجوات، وكُل الفاكهة، وتجنّب المكعبات."},
         {"Buy planes, drag two alike together to merge them, and fly them round the road for coins.", "买飞机，把两架相同的拖到一起合并，让它们绕跑道飞行赚金币。", "اشترِ طائرات، واسحب طائرتين متماثلتين معًا لدمجهما، ودعها تطير حول الطريق لتكسب العملات."},
         // The block game
         {"Level", "关卡", "المستوى"},

@@ -20,6 +20,8 @@ const ModeLine kModes[] = {
      "Be the last snake left. Pick up items, and stay out of the closing danger zone.", Controls::ArenaItems},
     {"jumpPveBlockMode", &ExtraMainMenu::jumpPveBlockMode, "menu/mode_block", &LocalizedTerms::Blocks,
      "Drag to steer. Eat numbered balls to grow, and break blocks with your length.", Controls::Swipe},
+    {"jumpSkyMode", &ExtraMainMenu::jumpSkyMode, "menu/mode_sky", &LocalizedTerms::Sky_Mode,
+     "Drag to steer. Jump the gaps, eat the fruit and dodge the blocks.", Controls::Swipe},
     {"jumpColorMode", &ExtraMainMenu::jumpColorMode, "menu/mode_color", &LocalizedTerms::Color_Mode,
      "Drag to steer. Eat the blocks of your own colour, dodge the others, and cross a line to change colour.", Controls::Swipe},
     {"jumpMergeModeButton", &ExtraMainMenu::jumpMergeModeButton, "menu/mode_merge", &mergeCaption,

@@ -7,6 +7,7 @@
 #include "scenes/main_scene.hpp"
 #include "scenes/merge_scene.hpp"
 #include "scenes/screens.hpp"
+#include "scenes/sky_scene.hpp"
 
 #include "arena/scene_mgr.hpp"
 #include "engine/scene/runtime.hpp"
@@ -27,6 +28,7 @@ void registerAll(engine::Runtime& runtime) {
     runtime.registerScene("help", buildHelpScene);
     runtime.registerScene("blockScene", buildBlockScene);
     runtime.registerScene("mergeScene", buildMergeScene);
+    runtime.registerScene("skyScene", buildSkyScene);
     runtime.registerScene("colorScene", buildColorScene);
 }
 
