@@ -52,6 +52,7 @@ const std::vector<Translation>& captions() {
         // The colour game
         {"Drag to steer. Eat the blocks of your own colour, dodge the others, and cross a line to change colour.", "拖动来转向。吃掉和你同色的方块，躲开其他颜色，穿过彩线就会变色。", "اسحب للتوجيه. كُل المكعبات التي بلونك، وتفادَ الألوان الأخرى، واعبر خطًا لتغيّر لونك."},
         {"Eat your colour, dodge the rest", "吃同色，躲异色", "كُل لونك وتفادَ البقية"},
+        {"Jump the gaps, dodge the blocks", "跳过空缺，躲开方块", "اقفز فوق الفجوات وتفادَ المكعبات"},
         {"Skins", "皮肤", "الأشكال"},
         {"Vibration", "振动", "الاهتزاز"},
         {"In use", "使用中", "قيد الاستخدام"},

@@ -286,9 +286,7 @@ void buildManager(Scene& s) {
     if (PanelGroup* hud = gm.GAME_CG.get())
         if (GameObject* band = hud->gameObject().find("band")) band->setActive(false);
     mode_panels::buildMenu(
-        canvas, gm,
-        {LocalizedTerms::Sky_Mode(),
-         LocalizedTerms::Get("Drag to steer. Jump the gaps, eat the fruit and dodge the blocks.")});
+        canvas, gm, {LocalizedTerms::Sky_Mode(), LocalizedTerms::Get("Jump the gaps, dodge the blocks")});
     mode_panels::buildRelive(canvas, gm);
     mode_panels::buildResult(canvas, gm);
     mode_panels::buildGifts(canvas, gm);
