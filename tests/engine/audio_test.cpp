@@ -213,6 +213,16 @@ TEST_F(SilentAudio, ClipsLoadByNameFromTheirRecipes) {
     EXPECT_NEAR(eat->length(), 0.16f, 1e-4f);
     EXPECT_EQ(audio.clip("eat"), eat);  // loaded once
 
+    // A long clip is made on a worker while the caller goes on: its length is known at once, and
+    // its samples are the recipe's own.
+    const Ref<AudioClip> music = audio.clip("music_calm");
+    ASSERT_TRUE(music);
+    EXPECT_NEAR(music->length(), 8.0f, 1e-4f);
+    Recipe recipe;
+    std::string error;
+    ASSERT_TRUE(parseRecipe(slurp(*Assets::find("sounds/music_calm.recipe")), recipe, error)) << error;
+    EXPECT_EQ(music->pcm().samples, synthesize(recipe).samples);
+
     EXPECT_FALSE(audio.clip("no_such_sound"));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].message.find("no_such_sound"), std::string::npos);

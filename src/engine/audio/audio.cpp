@@ -138,7 +138,12 @@ Ref<AudioClip> Audio::clip(const std::string& name) {
             Log::errorf("cannot make the sound {}: {}", file->string(), error);
             return {};
         }
-        pcm = synthesize(recipe);
+        // Music takes a good part of a second to make; the scene goes on loading meanwhile, and
+        // the clips a scene asks for are made side by side.
+        const auto samples = static_cast<std::size_t>(std::lround(recipe.length * Pcm::kRate));
+        auto made =
+            std::async(std::launch::async, [recipe = std::move(recipe)] { return synthesize(recipe); });
+        return putClip(name, std::make_unique<AudioClip>(name, samples, made.share()));
     } else {
         Log::errorf("no sound named \"{}\" (sounds/{}.wav or .recipe in the assets)", name, name);
         return {};
@@ -147,6 +152,10 @@ Ref<AudioClip> Audio::clip(const std::string& name) {
 }
 
 Ref<AudioClip> Audio::addClip(const std::string& name, Pcm pcm) {
+    return putClip(name, std::make_unique<AudioClip>(name, std::move(pcm)));
+}
+
+Ref<AudioClip> Audio::putClip(const std::string& name, std::unique_ptr<AudioClip> clip) {
     if (clips_.count(name)) {
         // The old samples go: whatever still plays them stops first.
         for (auto& ch : channels_)
@@ -154,7 +163,7 @@ Ref<AudioClip> Audio::addClip(const std::string& name, Pcm pcm) {
         if (device_) device_->forget(name);
     }
     auto& slot = clips_[name];
-    slot = std::make_unique<AudioClip>(name, std::move(pcm));
+    slot = std::move(clip);
     return Ref<AudioClip>(slot.get());
 }
 
@@ -200,7 +209,7 @@ void Audio::applyVolume(int channel) {
 }
 
 std::uint64_t Audio::play(const AudioClip& clip, float volume, bool loop) {
-    if (clip.pcm().samples.empty()) return 0;
+    if (clip.empty()) return 0;
     const int channel = freeChannel(loop);
     if (channel < 0) return 0;
     Channel& ch = channels_[static_cast<std::size_t>(channel)];

@@ -64,6 +64,7 @@ private:
         float volume = 1;
         std::string clip;
     };
+    Ref<AudioClip> putClip(const std::string& name, std::unique_ptr<AudioClip> clip);
     double now() const;
     int freeChannel(bool loop) const;
     bool channelBusy(int channel) const;

@@ -280,7 +280,10 @@ Pcm synthesize(const Recipe& recipe) {
                     s = low;
                     break;
             }
-            phase = std::fmod(phase + kTwoPi * f / Pcm::kRate, kTwoPi);
+            // One step is far below a turn, so wrapping by one subtraction gives what fmod would,
+            // to the last bit, without its cost.
+            phase += kTwoPi * f / Pcm::kRate;
+            if (phase >= kTwoPi) phase -= kTwoPi;
             double env = v.volume * decay;
             if (v.attack > 0 && t < v.attack) env *= t / v.attack;
             const double left = v.length - t;
