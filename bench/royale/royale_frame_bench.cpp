@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,12 @@ constexpr float kGatherHalf = 4.0f;
 bool play(playtest::GameSession& game, const std::string& command) {
     const auto answer = game.answer(command);
     return answer && answer->find("\"ok\":true") != std::string::npos;
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void grow(engine::GameObject& root, int length) {
@@ -87,11 +94,17 @@ void BM_BusyRoyaleFrame(benchmark::State& state) {
     if (const char* shots = std::getenv("BRACKENLOOP_SHOTS"))
         play(*game, "shot " + std::string(shots) + "/royale_busy.png");
 
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         game->driver().frame();
         screen.draw(rt);
         benchmark::DoNotOptimize(screen.pixel(640, 360));
     }
+    // The software rasterizer fills on threads of its own, so the main thread's time leaves most
+    // of the drawing out; the whole process's time per frame counts it, and it moves less than
+    // wall time when other work shares the machine.
+    state.counters["processCpuMs"] = benchmark::Counter((processCpuSeconds() - cpuBefore) * 1000.0 /
+                                                        static_cast<double>(state.iterations()));
     state.counters["drawCalls"] = screen.renderer().drawCalls();
     state.counters["snakes"] = static_cast<double>(rt.findObjectsWithTag("enemy").size() + 1);
     state.counters["segments"] = static_cast<double>(rt.findObjectsWithTag("body").size());

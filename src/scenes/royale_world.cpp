@@ -27,9 +27,15 @@ using engine::SpriteRenderer;
 
 constexpr float kMapRadius = GameConfig::fDefaultPoisonRadius;
 
-// The ground tile's picture runs on past the tile with the same pattern, so neighbours overlap
-// without a seam.
-constexpr glm::vec2 kGroundBleed{1989.0f / 1949.0f, 1520.0f / 1480.0f};
+// The ground: a flat green with paler spots and tufts of grass taking turns on a lattice, eight
+// across and six down each tile, so that the pattern runs on unbroken from tile to tile.
+constexpr engine::Color kGroundFill = engine::rgb(0xa3d88c);
+constexpr float kGroundBleed = 0.2f;
+constexpr glm::vec2 kGroundSpotSize{1.7f, 1.12f};
+constexpr glm::vec2 kGroundTuftSize{0.4f, 0.4f};
+constexpr glm::vec2 kGroundMarkFirst{1.218f, 1.233f};
+constexpr glm::vec2 kGroundMarkStep{2.436f, 2.4665f};
+constexpr int kGroundMarkColumns = 8, kGroundMarkRows = 6;
 
 // Grass is drawn over the snakes, so that it hides whoever lies under it.
 constexpr float kGrassSize = 2.4f;
@@ -62,9 +68,16 @@ constexpr engine::Color kDropEdge = engine::rgba(0x4a3323ff);
 GameObject& groundTile(engine::Scene& scene) {
     GameObject& tile = scene.createTemplate("juXingBg");
     RoyaleBgMgr defaults;
-    tile.addComponent<SpriteRenderer>("royale/ground",
-                                      glm::vec2(defaults.xScale, defaults.yScale) * kGroundBleed)
-        .sortingOrder = kGroundOrder;
+    GroundTile& ground = tile.addComponent<GroundTile>();
+    ground.size = {defaults.xScale, defaults.yScale};
+    ground.bleed = kGroundBleed;
+    ground.fill = kGroundFill;
+    ground.marks = {{"royale/ground_spot", kGroundSpotSize}, {"royale/ground_tuft", kGroundTuftSize}};
+    ground.first = kGroundMarkFirst;
+    ground.step = kGroundMarkStep;
+    ground.columns = kGroundMarkColumns;
+    ground.rows = kGroundMarkRows;
+    ground.sortingOrder = kGroundOrder;
     return tile;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/render/renderable.hpp"
 
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -38,6 +40,33 @@ public:
 private:
     glm::vec3 centre_{0};
     float radius_ = 0;
+};
+
+// One piece of the ground under the Royale map: a flat colour over `size` world units (and
+// `bleed` past each edge, so that neighbours meet without a seam), with small marks strewn over
+// it on a lattice. Flat colour costs a fraction of a full picture to fill without a GPU, and the
+// marks cover only a little of the ground.
+struct GroundMark {
+    std::string sprite;
+    glm::vec2 size{1};
+};
+
+class GroundTile : public engine::Behaviour<GroundTile, engine::Renderable> {
+public:
+    glm::vec2 size{1};
+    float bleed = 0;
+    engine::Color fill = engine::kWhite;
+    // Marks of each kind in turn; the first lattice point, from the top left corner, and the
+    // lattice's steps across and down.
+    std::vector<GroundMark> marks;
+    glm::vec2 first{0}, step{1};
+    int columns = 0, rows = 0;
+
+    void collect(const engine::View& view, std::vector<engine::DrawItem>& out) override;
+    void draw(const engine::View& view, engine::Renderer& r, const engine::DrawItem& item) override;
+
+private:
+    glm::mat4 matrix_{1};
 };
 
 void buildRoyaleWorld(engine::Scene& scene);

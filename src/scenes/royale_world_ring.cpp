@@ -59,9 +59,18 @@ void RingShade::draw(const View& view, Renderer& r, const DrawItem&) {
         for (int ring = 0; ring < kRings; ++ring) v.push_back({c + dir * radii[ring], colours[ring], {0, 0}});
         if (s == 0) continue;
         const int a0 = (s - 1) * kRings, b0 = s * kRings;
-        for (int ring = 0; ring + 1 < kRings; ++ring)
-            for (int i : {a0 + ring, a0 + ring + 1, b0 + ring + 1, a0 + ring, b0 + ring + 1, b0 + ring})
-                idx.push_back(i);
+        for (int ring = 0; ring + 1 < kRings; ++ring) {
+            const int quad[4] = {a0 + ring, a0 + ring + 1, b0 + ring + 1, b0 + ring};
+            // Most of the band lies off the screen once the circle is large; only what falls
+            // on it is sent, since even clipped triangles cost a software rasterizer its setup.
+            glm::vec2 qlo = v[static_cast<std::size_t>(quad[0])].position, qhi = qlo;
+            for (int i : quad) {
+                qlo = glm::min(qlo, v[static_cast<std::size_t>(i)].position);
+                qhi = glm::max(qhi, v[static_cast<std::size_t>(i)].position);
+            }
+            if (qhi.x < lo.x || qhi.y < lo.y || qlo.x > hi.x || qlo.y > hi.y) continue;
+            for (int i : {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]}) idx.push_back(i);
+        }
     }
     r.draw(nullptr, Blend::Normal, v.data(), static_cast<int>(v.size()), idx.data(),
            static_cast<int>(idx.size()));

@@ -39,6 +39,37 @@ TEST_F(Painting, BoxesClipsAndOpacity) {
     EXPECT_TRUE(rendertest::near(shot.at(850, 150), {64, 64, 64}, 6));  // a quarter over black
 }
 
+// A fill of the whole screen takes a quicker road than other fills; it must still keep to the
+// clip, in software and through the offscreen driver alike.
+TEST(Fills, AWholeScreenFillKeepsToTheClip) {
+    for (const bool accelerated : {false, true}) {
+        ScreenOptions options;
+        options.headless = true;
+        options.accelerated = accelerated;
+        options.spriteDir = rendertest::spriteFolder();
+        std::string error;
+        auto screen = Screen::create(options, &error);
+        ASSERT_TRUE(screen) << error;
+        Runtime rt;
+        const Rect all{0, 0, 1280, 720};
+        screen->setOverlay([&](Painter& p) {
+            screen->renderer().fill(all, rgb(0x0000ff));
+            p.pushClip({100, 100, 50, 50});
+            screen->renderer().fill(all, rgb(0xff0000));
+            p.popClip();
+            screen->renderer().fill({0, 600, 1280, 120}, rgb(0x00ff00));
+        });
+        screen->draw(rt);
+        rendertest::Shot shot(*screen);
+        SCOPED_TRACE(accelerated ? "offscreen" : "software");
+        EXPECT_TRUE(rendertest::near(shot.at(0, 0), {0, 0, 255}));
+        EXPECT_TRUE(rendertest::near(shot.at(1279, 599), {0, 0, 255}));
+        EXPECT_TRUE(rendertest::near(shot.at(125, 125), {255, 0, 0}));
+        EXPECT_TRUE(rendertest::near(shot.at(300, 300), {0, 0, 255}));
+        EXPECT_TRUE(rendertest::near(shot.at(640, 700), {0, 255, 0}));
+    }
+}
+
 TEST_F(Painting, SpritesAreTintedTurnedAndFilled) {
     paint([](Painter& p) {
         p.sprite("flat/green", {100, 100, 100, 100}, SpriteDraw{.tint = rgb(0x808080)});

@@ -13,7 +13,14 @@ static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
-SDL_BlendMode sdlBlend(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode sdlBlend(Blend b) {
+    switch (b) {
+        case Blend::Additive: return SDL_BLENDMODE_ADD;
+        case Blend::Opaque: return SDL_BLENDMODE_NONE;
+        case Blend::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, std::filesystem::path spriteDir)
@@ -56,6 +63,14 @@ void Renderer::fill(const Rect& r, const Color& color) {
     // A plain rectangle takes SDL's own fill, far quicker than two triangles in software.
     flush();
     const Color32 c = toColor32(color);
+    // An opaque fill of the whole output is a clear, which costs next to nothing even in software.
+    if (c.a == 255 && r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(output_.x) &&
+        r.y + r.h >= static_cast<float>(output_.y) && clipsWholeOutput_) {
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(sdl_);
+        ++drawCalls_;
+        return;
+    }
     SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{r.x, r.y, r.w, r.h};
@@ -97,6 +112,9 @@ void Renderer::setClip(const std::optional<Rect>& pixels) {
     const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
     const SDL_Rect clip{x0, y0, static_cast<int>(std::ceil(r.x + r.w)) - x0,
                         static_cast<int>(std::ceil(r.y + r.h)) - y0};
+    // A clear ignores the clip, so it stands in for a fill only while the clip is the whole output.
+    clipsWholeOutput_ =
+        clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= output_.x && clip.y + clip.h >= output_.y;
     SDL_RenderSetClipRect(sdl_, &clip);
 }
 

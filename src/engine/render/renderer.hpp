@@ -76,6 +76,7 @@ private:
     std::vector<int> indices_;
     SDL_Texture* texture_ = nullptr;
     Blend blend_ = Blend::Normal;
+    bool clipsWholeOutput_ = true;
     std::uint64_t frame_ = 0;
     int drawCalls_ = 0, lastDrawCalls_ = 0;
 };

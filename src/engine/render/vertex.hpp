@@ -26,6 +26,8 @@ struct Vertex {
     glm::vec2 uv;
 };
 
-enum class Blend { Normal, Additive };
+// Opaque writes the source as it stands, alpha and all: for art with no transparent pixels it
+// gives the same picture as Normal, and a software rasterizer fills it far quicker.
+enum class Blend { Normal, Additive, Opaque };
 
 }  // namespace engine
