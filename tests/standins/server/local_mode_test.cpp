@@ -57,6 +57,10 @@ TEST(LocalMode, TheGameStartsItsOwnServerAndLeavesNoCacheBehind) {
         settings.dataDir = dir;
         settings.seed = 5;
         settings.server = app::ServerMode::Local;
+        // Frames at the real clock's pace: unpaced, a fast build runs a minute of game time in a
+        // blink, and the game's own log-in manager begins a new attempt each game minute, over
+        // the one this test is waiting for.
+        settings.realtime = true;
         std::string error;
         auto game = playtest::GameSession::create(settings, &error);
         ASSERT_TRUE(game) << error;
