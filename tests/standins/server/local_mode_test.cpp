@@ -77,12 +77,18 @@ TEST(LocalMode, TheGameStartsItsOwnServerAndLeavesNoCacheBehind) {
         testing_support::RawPeer peer;
         ASSERT_TRUE(
             peer.login(static_cast<std::uint16_t>(client->getInitArgs().port), "u-local", "pw", "Local"));
-        // And the game's own client logs in to it.
+        // And the game's own client logs in to it, up to its proxy on the baseapp. The client's
+        // state is its network thread's; the news of the proxy reaches this thread as an event.
+        struct Owner {
+        } owner;
+        bool proxy = false;
+        Net::Event::registerOut("onLoginSuccessfully", &owner, "proxy",
+                                [&](std::uint64_t, std::int32_t, Net::Entity*) { proxy = true; });
         Net::Event::fireIn("login", {std::string("u-game"), std::string("135790"), Net::Value::Bytes{}});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (client->currserver != "baseapp" && std::chrono::steady_clock::now() < deadline)
-            ASSERT_TRUE(game->answer("wait 0.1"));
-        EXPECT_EQ(client->currserver, "baseapp");
+        while (!proxy && std::chrono::steady_clock::now() < deadline) ASSERT_TRUE(game->answer("wait 0.1"));
+        EXPECT_TRUE(proxy);
+        Net::Event::deregisterOut(&owner);
         game.reset();
         if (run == 0)
             afterFirst = filesUnder(dir);
