@@ -20,6 +20,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "netclient/net_app.hpp"
 #include "netclient/net_main.hpp"
+#include "online/json_network.hpp"
 #include "online/login.hpp"
 #include "scenes/scenes.hpp"
 #include "shell/services/admob_dlg.hpp"
@@ -44,6 +45,8 @@ void applyServiceSettings(const Settings& s) {
     Net::NetApp::defaultPassword = s.clientPassword;
     NetMain::appDataFolder = s.dataDir.string();
     Login::bNoServer = s.server == ServerMode::None;
+    JsonNetwork::URL = s.rankHost;
+    JsonNetwork::port = s.rankPort;
     if (s.server == ServerMode::Remote) {
         NetMain::serverAddress = s.serverHost;
         NetMain::serverPort = s.serverPort;
@@ -135,6 +138,7 @@ bool App::start(const Options& options, std::string* error) {
 void App::startLocalServer() {
     server::ServerOptions options;
     options.anyPortIfTaken = true;
+    options.advertKey = settings_.advertKey;
     std::error_code ec;
     std::filesystem::create_directories(settings_.dataDir / "server", ec);
     options.database = (settings_.dataDir / "server" / "brackenloop-server.db").string();

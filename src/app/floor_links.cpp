@@ -10,10 +10,8 @@
 #include "config/user_game_data.hpp"
 #include "config/utils.hpp"
 #include "netclient/event.hpp"
-#include "online/cs2lua_interface.hpp"
 #include "online/entity_scripts.hpp"
 #include "online/login.hpp"
-#include "shell/screens/luashop.hpp"
 #include "shell/services/admob_dlg.hpp"
 #include "shell/services/service_links.hpp"
 
@@ -40,17 +38,6 @@ void linkFloors() {
     // The game's entity scripts, and online play's question whether the log-in has finished.
     Net::registerEntityScripts();
     SceneMgr::loginFinished = [] { return Login::bLoginFinished.get(); };
-    // The server's answers about skins reach the shop while its screen is open.
-    cs2LuaInterface::attachShop({nullptr,
-                                 [] {
-                                     if (luashop* shop = luashop::instance->get())
-                                         shop->refreshAllNameButton();
-                                 },
-                                 [](int result, const std::string& msg) {
-                                     if (luashop* shop = luashop::instance->get())
-                                         shop->onBuySkin(result, msg);
-                                 }});
-
     CUtils::showInterstitial = [] {
         if (AdmobDlg* admob = AdmobDlg::_instance->get()) admob->showAllAd(false);
     };

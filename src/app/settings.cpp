@@ -55,6 +55,17 @@ const CLI::Validator kServer(
     },
     "");
 
+// "HOST" alone takes the service's usual port.
+const CLI::Validator kRankService(
+    [](std::string& value) -> std::string {
+        std::string host;
+        int port = 0;
+        const bool plainHost = !value.empty() && value.find_first_of(":[]/ ") == std::string::npos;
+        if (plainHost || splitHostPort(value, host, port)) return {};
+        return "expected HOST or HOST:PORT with a port from 1 to 65535, not \"" + value + "\"";
+    },
+    "");
+
 const CLI::Validator kSeed(
     [](std::string& value) -> std::string {
         std::uint64_t n = 0;
@@ -155,6 +166,10 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
     cli.add_option("--server", server, "local: a private server in the game; none: no log-in; or HOST:PORT")
         ->check(kServer)
         ->type_name("local|none|HOST:PORT");
+    std::string rankService;
+    cli.add_option("--rank-service", rankService, "the HTTP rank service (default: none)")
+        ->check(kRankService)
+        ->type_name("HOST[:PORT]");
     cli.add_option("--adverts", adverts, "house: the game's own cards; none: never an advert")
         ->check(oneOf({"house", "none"}))
         ->type_name("house|none");
@@ -222,6 +237,7 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
         s.server = ServerMode::Remote;
         splitHostPort(server, s.serverHost, s.serverPort);
     }
+    if (!splitHostPort(rankService, s.rankHost, s.rankPort)) s.rankHost = rankService;
     s.adverts = adverts == "none" ? AdvertMode::None : AdvertMode::House;
     s.language = language;
     s.advertKey = advertKey;

@@ -23,6 +23,9 @@ struct Settings {
     std::string serverHost;  // with ServerMode::Remote
     int serverPort = 0;
     AdvertMode adverts = AdvertMode::House;
+    // The HTTP rank service; no host: the game sends it nothing.
+    std::string rankHost;
+    int rankPort = 80;
     std::string language;               // "en", "zh" or "ar"; empty: from the locale
     std::optional<std::uint64_t> seed;  // empty: a random one
     // Secrets and identities of the deployment. Empty: the game's own defaults. The password and the

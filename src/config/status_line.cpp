@@ -34,6 +34,12 @@ void setNotice(const std::string& text) {
 void StatusLine::info(const std::string& text) { setNotice(text); }
 void StatusLine::err(const std::string& text) { setNotice(text); }
 
+void StatusLine::withdraw(const std::string& text) {
+    if (!showing() || labelMsg.get() != text) return;
+    labelMsg = std::string();
+    lastChangeMsgTime = now() - kShowSeconds;
+}
+
 bool StatusLine::showing() { return now() < lastChangeMsgTime.get() + kShowSeconds; }
 
 std::string StatusLine::shownText() { return showing() ? cut(labelMsg.get()) : std::string(); }

@@ -32,6 +32,8 @@ public:
     static void info(const std::string& text);
     // The same as info; callers use it for error texts.
     static void err(const std::string& text);
+    // Takes the notice away at once when it is this one: news that has stopped being true.
+    static void withdraw(const std::string& text);
 
     // Whether a notice is on screen now, and its text as drawn.
     static bool showing();

@@ -69,9 +69,12 @@ bool NetworkInterface::valid() const { return fd_.load() >= 0 && connected_.load
 void NetworkInterface::connectTo(const std::string& addr, int port, ConnectCallback callback,
                                  Value userData) {
     if (valid()) throw std::logic_error("Have already connected!");
-    // A failed attempt's socket is replaced.
+    // A failed attempt's socket is replaced, and so are the reader and writer of a connection that
+    // was closed: they hold its socket, whose number the new one may reuse.
     stopThreads();
     if (int old = fd_.exchange(-1); old >= 0) ::close(old);
+    receiver_.reset();
+    sender_.reset();
 
     const int fd = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (fd < 0) throw std::runtime_error(fmt::format("socket(): {}", std::strerror(errno)));

@@ -2,6 +2,7 @@
 
 #include "config/game_config.hpp"
 #include "config/game_save_data.hpp"
+#include "config/localized_terms.hpp"
 #include "config/status_line.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/label.hpp"
@@ -242,6 +243,8 @@ void Login::onAvatarEnterWorld(std::uint64_t, std::int32_t, const std::shared_pt
     if (!avatar || !avatar->isPlayer()) return;
     progress("Login successful");
     bLoginFinished = true;
+    // A screen refused for want of the log-in said so; that is over now.
+    StatusLine::withdraw(LocalizedTerms::Connecting_to_server__please_try_again_later());
     playerAatar = std::weak_ptr<Net::Avatar>(avatar);
     GameSaveData::checkReqEnemeyName();
 }

@@ -70,6 +70,22 @@ TEST(Settings, OptionsAndTheirDefaults) {
         EXPECT_EQ(r.settings->serverHost, c.host);
         EXPECT_EQ(r.settings->serverPort, c.port);
     }
+
+    // The rank service: none unless given, from the command line or a settings file.
+    EXPECT_EQ(d.rankHost, "");
+    for (const Server& c :
+         {Server{"ranks.example", "ranks.example", 80}, Server{"127.0.0.1:8088", "127.0.0.1", 8088}}) {
+        auto r = parse(Program::Game, {"--rank-service", c.value});
+        ASSERT_TRUE(r.settings) << r.output;
+        EXPECT_EQ(r.settings->rankHost, c.host);
+        EXPECT_EQ(r.settings->rankPort, c.port);
+    }
+    TempDir dir;
+    std::ofstream(dir.path / "settings.ini") << "rank-service = \"ranks.example:9000\"\n";
+    auto fromFile = parse(Program::Playtest, {"--settings", (dir.path / "settings.ini").string()});
+    ASSERT_TRUE(fromFile.settings) << fromFile.output;
+    EXPECT_EQ(fromFile.settings->rankHost, "ranks.example");
+    EXPECT_EQ(fromFile.settings->rankPort, 9000);
 }
 
 TEST(Settings, AMistakeGivesOneLineNamingItAndAnExitCode) {
@@ -84,6 +100,8 @@ TEST(Settings, AMistakeGivesOneLineNamingItAndAnExitCode) {
         {Program::Game, {"--server", "host:70000"}, "--server"},
         {Program::Game, {"--server", ":80"}, "--server"},
         {Program::Game, {"--server", "a:b:80"}, "--server"},
+        {Program::Game, {"--rank-service", "ranks.example:0"}, "--rank-service"},
+        {Program::Game, {"--rank-service", "http://ranks.example"}, "--rank-service"},
         {Program::Game, {"--adverts", "all"}, "--adverts"},
         {Program::Game, {"--language", "fr"}, "--language"},
         {Program::Game, {"--seed", "-1"}, "--seed"},

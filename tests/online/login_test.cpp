@@ -4,6 +4,7 @@
 
 #include "config/game_config.hpp"
 #include "config/game_save_data.hpp"
+#include "config/localized_terms.hpp"
 #include "config/status_line.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
@@ -171,6 +172,21 @@ TEST_F(LoginFixture, ProgressStaysQuietButFailuresAndChatLinesShow) {
     EXPECT_EQ(StatusLine::labelMsg.get(), "Login is failed, err=7");
     login().onMainReceiveChatMsg(avatar(true).get(), "Moss: hi");
     EXPECT_EQ(StatusLine::labelMsg.get(), "Moss: hi");
+}
+
+TEST_F(LoginFixture, TheNoticeThatTheLogInIsNotDoneGoesWhenItIsDone) {
+    until(0.1f);
+    const std::string waiting = LocalizedTerms::Connecting_to_server__please_try_again_later();
+    StatusLine::info(waiting);
+    login().onAvatarEnterWorld(1, 7, avatar(false));  // somebody else's avatar: still waiting
+    EXPECT_EQ(StatusLine::shownText(), waiting);
+    login().onAvatarEnterWorld(1, 7, avatar(true));
+    EXPECT_FALSE(StatusLine::showing());
+    // Any other notice stays for its five seconds.
+    login().onDisableConnect();
+    StatusLine::info("Moss: hi");
+    login().onAvatarEnterWorld(1, 7, avatar(true));
+    EXPECT_EQ(StatusLine::shownText(), "Moss: hi");
 }
 
 TEST_F(LoginFixture, ARenameWaitsForAFinishedLogin) {

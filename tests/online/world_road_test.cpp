@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -125,28 +124,54 @@ TEST_F(TwoGames, TheyChatMeetMoveAndOneIsCreditedWithTheOther) {
     }
     ASSERT_TRUE(seen);
 
-    // A walks a small square; B sees it move and steers into the body it leaves behind.
+    // A walks a small square where it is, and B sees it move; B comes near and walks a square of
+    // its own.
     const std::array<const char*, 4> square = {"Up", "Right", "Down", "Left"};
     std::string heldA, heldB;
-    std::deque<glm::vec2> trail;
     std::optional<glm::vec2> firstSeen;
     float moved = 0;
-    for (int step = 0; step < 400 && scene(b()) == "fight" && scene(a()) == "fight"; ++step) {
+    bool near = false;
+    for (int step = 0;
+         step < 300 && !(near && moved > 1.0f) && scene(a()) == "fight" && scene(b()) == "fight"; ++step) {
         hold(a(), heldA, square[(step / 8) % 4]);
         const auto me = head(b(), "Player");
         const auto other = head(b(), "OtherPlayer");
         if (me && other) {
             if (!firstSeen) firstSeen = other;
             moved = std::max(moved, glm::distance(*firstSeen, *other));
-            trail.push_back(*other);
-            if (trail.size() > 6) trail.pop_front();
-            hold(b(), heldB, towards(trail.front() - *me));
+            near = glm::distance(*me, *other) < 5.0f;
+            hold(b(), heldB, near ? square[(step / 8) % 4] : towards(*other - *me));
         }
         both("wait 0.1");
     }
+    ASSERT_TRUE(near);
+
+    // Then A runs straight for the middle of the arena, and B runs into its body from behind its
+    // head: B keeps two units to the side until it is behind, so the two heads never meet and
+    // exactly one of them is killed.
+    const auto startA = head(a(), "Player");
+    ASSERT_TRUE(startA);
+    const float d = startA->x > 0 ? -1.0f : 1.0f;
+    hold(a(), heldA, d > 0 ? "Right" : "Left");
+    b().run("key Space down");
+    for (int step = 0; step < 200 && scene(b()) == "fight" && scene(a()) == "fight"; ++step) {
+        const auto me = head(b(), "Player");
+        const auto other = head(b(), "OtherPlayer");
+        if (me && other) {
+            const float along = (me->x - other->x) * d;  // above 0: ahead of A's head
+            const float offset = me->y - other->y;
+            const char* away = offset >= 0 ? "Up" : "Down";
+            const char* toLine = offset >= 0 ? "Down" : "Up";
+            if (along > -1.0f)
+                hold(b(), heldB, std::abs(offset) < 2.0f ? away : (d > 0 ? "Left" : "Right"));
+            else
+                hold(b(), heldB, std::abs(offset) > 0.3f ? toLine : (d > 0 ? "Right" : "Left"));
+        }
+        both("wait 0.1");
+    }
+    b().run("key Space up");
     EXPECT_GT(moved, 1.0f);
-    // Whoever ran into the other lost, and the other is credited with the kill (head to head,
-    // both are).
+    // Whoever ran into the other lost, and the other is credited with the kill.
     EXPECT_TRUE(scene(a()) != "fight" || scene(b()) != "fight");
     bool credited = false;
     for (int i = 0; i < 20 && !credited; ++i) {

@@ -39,9 +39,7 @@ engine::Routine startAfter(float seconds) {
 
 void ExtraMainMenu::start() {
     GameSaveData::Load();
-    // The name may have come from the server; it is drawn as the plain text it is.
-    if (engine::Label* name = NameLabel.get())
-        name->setText(online::plainDisplayText(GameSaveData::cPlayerName.get()));
+    refreshName();
     refreshBalances();
     if (engine::GameObject* panel = NewbeeRewardObj.get()) panel->setActive(false);
     if (GameSaveData::iNewbeeRewardCnt <= 0 && CurrencyController::GetBalance(kRubies) <= 0)
@@ -50,11 +48,21 @@ void ExtraMainMenu::start() {
 }
 
 void ExtraMainMenu::update() {
+    refreshName();
     refreshBalances();
     if (engine::Image* fill = MergeModeCdObj.get()) {
         const float sweep = engine::Time::time() * 0.5f;
         fill->fillAmount = sweep - std::floor(sweep);
     }
+}
+
+// The name may have come from the server; it is drawn as the plain text it is.
+void ExtraMainMenu::refreshName() {
+    const std::string& name = GameSaveData::cPlayerName.get();
+    engine::Label* label = NameLabel.get();
+    if (!label || name == shownName_) return;
+    shownName_ = name;
+    label->setText(online::plainDisplayText(name));
 }
 
 void ExtraMainMenu::refreshBalances() {

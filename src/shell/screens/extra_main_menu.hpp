@@ -8,6 +8,8 @@
 #include "engine/object/component.hpp"
 #include "engine/object/game_object.hpp"
 
+#include <string>
+
 namespace engine {
 class Label;
 class Image;
@@ -53,6 +55,9 @@ public:
 
 private:
     void refreshBalances();
+    // The player's name as the profile holds it now: the log-in may name a new player.
+    void refreshName();
+    std::string shownName_;
     void checkCommentButton();
     static void startNow(int mode);
 };

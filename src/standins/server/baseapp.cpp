@@ -11,10 +11,12 @@
 
 namespace server {
 
-Baseapp::Baseapp(Store& store) : store_(store), random_(std::random_device{}()) {}
+Baseapp::Baseapp(Store& store, std::string advertKey)
+    : store_(store), advertKey_(std::move(advertKey)), random_(std::random_device{}()) {}
 Baseapp::~Baseapp() = default;
 
 void Baseapp::accept(std::shared_ptr<Connection> conn) {
+    forgetDropped();
     auto session = std::make_unique<Session>();
     session->conn = conn;
     Session* s = session.get();
@@ -24,6 +26,7 @@ void Baseapp::accept(std::shared_ptr<Connection> conn) {
 }
 
 void Baseapp::closeAll() {
+    stopping_ = true;
     // Closing a connection removes its session, so walk a copy.
     std::vector<std::shared_ptr<Connection>> all;
     for (auto& [serial, s] : sessions_) all.push_back(s->conn);
@@ -50,6 +53,7 @@ void Baseapp::onMessage(Session& s, std::uint16_t id, Reader& body) {
             break;
         case msg::Baseapp_onClientActiveTick: s.conn->send(message(msg::Client_onAppActiveTickCB)); break;
         case msg::Baseapp_loginBaseapp: login(s, body); break;
+        case msg::Baseapp_reLoginBaseapp: relogin(s, body); break;
         case msg::Base_onRemoteMethodCall: remoteCall(s, body, false); break;
         case msg::Baseapp_onRemoteCallCellMethodFromClient: remoteCall(s, body, true); break;
         case msg::Baseapp_onUpdateDataFromClient: onPosition(s, body); break;
@@ -59,8 +63,30 @@ void Baseapp::onMessage(Session& s, std::uint16_t id, Reader& body) {
 
 void Baseapp::onClose(Session& s) {
     leaveRoom(s);
-    if (s.avatar) logLine(fmt::format("'{}' left", s.avatar->row.name));
-    sessions_.erase(s.conn->serial());
+    auto it = sessions_.find(s.conn->serial());
+    std::unique_ptr<Session> gone = std::move(it->second);
+    sessions_.erase(it);
+    // A player whose connection dropped may take its proxy back with a re-login for a while; the
+    // others in the room have seen it go already.
+    if (!gone->account.empty() && !gone->replaced && !stopping_) {
+        if (gone->avatar) logLine(fmt::format("'{}' dropped; kept for a re-login", gone->avatar->row.name));
+        gone->conn.reset();
+        gone->droppedAt = std::chrono::steady_clock::now();
+        dropped_[gone->account] = std::move(gone);
+    } else if (gone->avatar) {
+        logLine(fmt::format("'{}' left", gone->avatar->row.name));
+    }
+}
+
+void Baseapp::forgetDropped() {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(dropped_, [&](const auto& d) { return now - d.second->droppedAt > kReloginWindow; });
+}
+
+void Baseapp::sendAway(Session& other, const char* why) {
+    other.replaced = true;
+    other.conn->send(message(msg::Client_onKicked, Writer{}.u16(err::SERVER_ERR_ACCOUNT_LOGIN_ANOTHER)));
+    other.conn->closeWhenSent(why);
 }
 
 void Baseapp::login(Session& s, Reader& body) {
@@ -77,18 +103,67 @@ void Baseapp::login(Session& s, Reader& body) {
         s.conn->closeWhenSent("baseapp log-in refused");
         return;
     }
-    // One connection per account: the newer log-in wins.
+    // One connection per account: the newer log-in wins, and a dropped one is not kept.
     for (auto& [serial, other] : sessions_)
-        if (other.get() != &s && other->account == name) {
-            other->conn->send(
-                message(msg::Client_onKicked, Writer{}.u16(err::SERVER_ERR_ACCOUNT_LOGIN_ANOTHER)));
-            other->conn->closeWhenSent("logged in elsewhere");
-        }
+        if (other.get() != &s && other->account == name && !other->replaced)
+            sendAway(*other, "logged in elsewhere");
+    dropped_.erase(name);
     s.account = name;
     s.uuid = random_();
     s.accountEid = nextEid_++;
     s.conn->send(
         message(msg::Client_onCreatedProxies, Writer{}.u64(s.uuid).i32(s.accountEid).str("Account")));
+}
+
+// A client whose connection dropped comes back to its proxy without the log-in road: the same
+// account and password, and the proxy's key and entity id that the server gave it. It gets a new
+// key; a player that was in the room finds itself in the lobby, since the room saw it leave.
+void Baseapp::relogin(Session& s, Reader& body) {
+    const std::string name = body.str();
+    const std::string password = body.str();
+    const std::uint64_t key = body.u64();
+    const std::int32_t eid = body.i32();
+    body.expectEnd();
+    if (!s.account.empty()) throw WireError("a re-login on a logged-in connection");
+    auto refuse = [&](std::uint16_t code, std::string_view why) {
+        logLine(fmt::format("re-login of '{}' refused: {}", name, why));
+        s.conn->send(message(msg::Client_onReLoginBaseappFailed, Writer{}.u16(code)));
+        s.conn->closeWhenSent("re-login refused");
+    };
+    const std::optional<PasswordHash> stored =
+        validAccountName(name) && validPassword(password) ? store_.account(name) : std::nullopt;
+    if (!stored || !checkPassword(password, *stored))
+        return refuse(err::SERVER_ERR_NAME_PASSWORD, "wrong account name or password");
+    // The proxy is the dropped one, or one whose connection the server still thinks open.
+    Session* old = nullptr;
+    forgetDropped();
+    if (auto d = dropped_.find(name); d != dropped_.end()) old = d->second.get();
+    for (auto& [serial, other] : sessions_)
+        if (!old && other.get() != &s && other->account == name && !other->replaced) old = other.get();
+    const std::int32_t proxy = old ? (old->avatar ? old->avatar->eid : old->accountEid) : 0;
+    if (!old || key == 0 || old->uuid != key || eid != proxy)
+        return refuse(err::SERVER_ERR_ILLEGAL_LOGIN, "no such proxy");
+
+    leaveRoom(*old);
+    const bool wasInRoom = old->space == Space::Room;
+    s.account = old->account;
+    s.accountEid = old->accountEid;
+    s.avatar = std::move(old->avatar);
+    s.space = old->space;
+    s.aliases = std::move(old->aliases);
+    s.base = old->base;
+    s.uuid = random_();
+    if (old->conn) {
+        // Its connection is stale; what it still sends counts for nothing.
+        old->account.clear();
+        old->accountEid = 0;
+        sendAway(*old, "taken back by a re-login");
+    } else {
+        dropped_.erase(name);
+    }
+    s.conn->send(message(msg::Client_onReLoginBaseappSuccessfully, Writer{}.u64(s.uuid)));
+    logLine(fmt::format("'{}' logged in again", s.account));
+    if (wasInRoom) enterSpace(s, Space::Lobby, {0, 0, 0});
 }
 
 // A call names its entity and the method's id; a client may call only its own proxy, and only the
@@ -131,16 +206,16 @@ const std::map<std::string, Baseapp::Call, std::less<>>& Baseapp::avatarCalls() 
         {"addPlayerKill", &Baseapp::addPlayerKill},
         {"sendUserRecord", &Baseapp::sendUserRecord},
         {"updateUserName", &Baseapp::updateUserName},
-        {"relive", &Baseapp::ignoreCall},
-        {"jump", &Baseapp::ignoreCall},
-        {"useTargetSkill", &Baseapp::ignoreCall},
-        {"requestPull", &Baseapp::ignoreCall},
+        {"relive", &Baseapp::relive},
+        {"jump", &Baseapp::jump},
+        {"useTargetSkill", &Baseapp::useTargetSkill},
+        {"requestPull", &Baseapp::requestPull},
         {"addGoldMoney", &Baseapp::addGoldMoney},
         {"setUseSkin", &Baseapp::setUseSkin},
         {"buySkin", &Baseapp::buySkin},
         {"getLuckSkin", &Baseapp::getLuckSkin},
-        {"rateInGooglePlay", &Baseapp::ignoreCall},
-        {"onFinishRewardedVideo", &Baseapp::ignoreCall},
+        {"rateInGooglePlay", &Baseapp::rateInGooglePlay},
+        {"onFinishRewardedVideo", &Baseapp::onFinishRewardedVideo},
         {"sendUserRecordToBase", &Baseapp::sendUserRecordToBase},
         {"reqRankList", &Baseapp::reqRankList},
         {"reqEnemyName", &Baseapp::reqEnemyName},
@@ -151,8 +226,6 @@ const std::map<std::string, Baseapp::Call, std::less<>>& Baseapp::avatarCalls() 
     };
     return calls;
 }
-
-void Baseapp::ignoreCall(Session&, const Args&) {}
 
 // Account calls.
 
@@ -213,11 +286,8 @@ void Baseapp::selectAvatarGame(Session& s, const Args& a) {
     }
     // Somebody else already playing this avatar is sent away.
     for (auto& [serial, other] : sessions_)
-        if (other.get() != &s && other->avatar && other->avatar->row.dbid == dbid) {
-            other->conn->send(
-                message(msg::Client_onKicked, Writer{}.u16(err::SERVER_ERR_ACCOUNT_LOGIN_ANOTHER)));
-            other->conn->closeWhenSent("avatar played elsewhere");
-        }
+        if (other.get() != &s && other->avatar && other->avatar->row.dbid == dbid && !other->replaced)
+            sendAway(*other, "avatar played elsewhere");
     auto avatar = std::make_unique<Avatar>();
     avatar->eid = nextEid_++;
     avatar->row = std::move(*row);

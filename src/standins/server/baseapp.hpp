@@ -6,6 +6,7 @@
 #include "standins/server/avatar.hpp"
 #include "standins/server/connection.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -36,11 +37,15 @@ struct Session {
     std::vector<std::int32_t> aliases;
     // What the client adds the relayed position offsets to.
     Vec3 base{};
+    // Sent away by a newer log-in of the same account: it may not come back with a re-login.
+    bool replaced = false;
+    // When its connection dropped, for a session kept for a re-login.
+    std::chrono::steady_clock::time_point droppedAt;
 };
 
 class Baseapp {
 public:
-    Baseapp(Store& store);
+    explicit Baseapp(Store& store, std::string advertKey = {});
     ~Baseapp();
 
     void accept(std::shared_ptr<Connection> conn);
@@ -57,6 +62,8 @@ public:
     static constexpr std::size_t kMaxNameBytes = 36;
     static constexpr std::size_t kMaxChatBytes = 240;
     static constexpr int kMaxAvatarsPerAccount = 3;
+    // How long a player whose connection dropped may take its avatar back with a re-login.
+    static constexpr std::chrono::seconds kReloginWindow{60};
 
 private:
     using Args = std::vector<Arg>;
@@ -65,6 +72,9 @@ private:
     void onMessage(Session& s, std::uint16_t id, Reader& body);
     void onClose(Session& s);
     void login(Session& s, Reader& body);
+    void relogin(Session& s, Reader& body);
+    void sendAway(Session& other, const char* why);
+    void forgetDropped();
     void remoteCall(Session& s, Reader& body, bool cell);
 
     // Account calls.
@@ -85,6 +95,9 @@ private:
     void updatePlayerExtInfo(Session& s, const Args& a);
     void updatePlayerLen(Session& s, const Args& a);
     void addPlayerKill(Session& s, const Args& a);
+    void jump(Session& s, const Args& a);
+    void useTargetSkill(Session& s, const Args& a);
+    void requestPull(Session& s, const Args& a);
     // The message to everybody else in the room, or to the player alone when not in it.
     void toRoom(const Session& from, const Bytes& message, bool self);
 
@@ -102,7 +115,9 @@ private:
     void buySkin(Session& s, const Args& a);
     void setUseSkin(Session& s, const Args& a);
     void getLuckSkin(Session& s, const Args& a);
-    void ignoreCall(Session& s, const Args& a);
+    void relive(Session& s, const Args& a);
+    void rateInGooglePlay(Session& s, const Args& a);
+    void onFinishRewardedVideo(Session& s, const Args& a);
     void publicCall(Session& s, std::string_view name, std::string_view data);
     void sendConfiguration(Session& s);
 
@@ -110,9 +125,13 @@ private:
     static const std::map<std::string, Call, std::less<>>& avatarCalls();
 
     Store& store_;
+    std::string advertKey_;
     std::map<std::uint64_t, std::unique_ptr<Session>> sessions_;  // by connection serial
-    std::vector<Session*> room_;                                  // in the order they came in
+    // Players whose connection dropped, by account, kept for a while for their re-login.
+    std::map<std::string, std::unique_ptr<Session>, std::less<>> dropped_;
+    std::vector<Session*> room_;  // in the order they came in
     std::int32_t nextEid_ = 1;
+    bool stopping_ = false;
     std::mt19937_64 random_;
 };
 

@@ -120,7 +120,12 @@ void Baseapp::publicCall(Session& s, std::string_view name, std::string_view dat
 }
 
 void Baseapp::sendConfiguration(Session& s) {
-    for (const ConfigCall& c : configurationCalls()) publicCall(s, c.name, c.data);
+    for (const ConfigCall& c : configurationCalls()) {
+        if (c.name != "serverInitAdmobKey")
+            publicCall(s, c.name, c.data);
+        else if (!advertKey_.empty())
+            publicCall(s, c.name, advertKey_);
+    }
 }
 
 // Only plain decimal digits, no sign, no blanks: anything else is refused.
@@ -181,6 +186,30 @@ void Baseapp::getLuckSkin(Session& s, const Args& a) {
     if (!store_.grantSkin(av.row.dbid, skin)) return;
     av.row.skins.push_back(skin);
     s.conn->send(propertyUpdate(av, {"hadSkinListJson"}));
+}
+
+// The game plays the relive out itself; the server keeps the count in its log.
+void Baseapp::relive(Session& s, const Args& a) {
+    logLine(fmt::format("'{}' lives again (type {})", s.avatar->row.name, intArg(a, 0)));
+}
+
+void Baseapp::rateInGooglePlay(Session& s, const Args& a) {
+    if (textArg(a, 0) != "1") {
+        logLine(fmt::format("rating '{}' refused", textArg(a, 0).substr(0, 32)));
+        return;
+    }
+    logLine(fmt::format("'{}' opened the store page to rate the game", s.avatar->row.name));
+}
+
+// The video's reward comes through its own call (coins, or the relive in the game); this is the
+// report that a video was watched to the end.
+void Baseapp::onFinishRewardedVideo(Session& s, const Args& a) {
+    const std::string& type = textArg(a, 0);
+    if (type != "realiveType" && type != "jinbiType") {
+        logLine(fmt::format("video report '{}' refused", type.substr(0, 32)));
+        return;
+    }
+    logLine(fmt::format("'{}' watched a video ({})", s.avatar->row.name, type));
 }
 
 }  // namespace server

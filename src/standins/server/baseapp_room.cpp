@@ -1,6 +1,7 @@
 // Spaces and the online room: moving a player between the lobby and the room, showing the
 // avatars of the room to each other, and relaying what they do there.
 #include "standins/server/baseapp.hpp"
+#include "standins/server/catalogue.hpp"
 #include "standins/server/log.hpp"
 #include "standins/server/messages.hpp"
 
@@ -164,6 +165,46 @@ void Baseapp::addPlayerKill(Session& s, const Args& a) {
         o->conn->send(call.message());
     }
     logLine(fmt::format("'{}' killed '{}'", w.row.name, s.avatar->row.name));
+}
+
+// Everybody else who sees the avatar sees it jump.
+void Baseapp::jump(Session& s, const Args&) {
+    if (s.space != Space::Room) return;
+    ClientCall call("Avatar", s.avatar->eid, "onJump");
+    toRoom(s, call.message(), false);
+}
+
+// A skill reaches only another avatar of the room, and only as far as it goes; everybody in the
+// room sees the target take it. A snake has no health, so the damage is a token one.
+void Baseapp::useTargetSkill(Session& s, const Args& a) {
+    const auto skill = static_cast<std::int32_t>(intArg(a, 0));
+    const std::int64_t targetEid = intArg(a, 1);
+    if (s.space != Space::Room) return;
+    auto target = std::find_if(room_.begin(), room_.end(),
+                               [&](Session* o) { return o != &s && o->avatar->eid == targetEid; });
+    if (target == room_.end()) {
+        logLine(
+            fmt::format("'{}' aimed a skill at {}, who is not in the room", s.avatar->row.name, targetEid));
+        return;
+    }
+    const Avatar& t = *(*target)->avatar;
+    const Vec3& from = s.avatar->position;
+    if (std::hypot(t.position[0] - from[0], t.position[1] - from[1]) > skillReach(skill)) {
+        logLine(fmt::format("'{}' aimed skill {} too far", s.avatar->row.name, skill));
+        return;
+    }
+    ClientCall call("Avatar", t.eid, "recvDamage");
+    call.args().i32(s.avatar->eid).i32(skill).i32(0).i32(1);
+    toRoom(s, call.message(), true);
+}
+
+// The skill box is emptied by the game and filled again from what the server holds.
+void Baseapp::requestPull(Session& s, const Args&) {
+    for (std::int32_t skill : avatarSkills()) {
+        ClientCall call("Avatar", s.avatar->eid, "onAddSkill");
+        call.args().i32(skill);
+        s.conn->send(call.message());
+    }
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "standins/server/catalogue.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace server {
@@ -55,9 +56,21 @@ const std::vector<ConfigCall>& configurationCalls() {
         {"setInterstitialInterval", "10"},
         {"serverInitAllAdmobTimeConfig", "0|10|32|32|0|5|2"},
         {"serverInitNewbeeAdsConfig", "0|0|3|1|10000|1|120"},
+        // The advert key is the server's configuration, not the catalogue's: sent only when set.
+        {"serverInitAdmobKey", ""},
         {"serverInitReliveConfig", "5|5|5|5|5|5|5|5"},
     };
     return calls;
+}
+
+float skillReach(std::int32_t skillId) {
+    static constexpr std::int32_t kFar[] = {1000101, 2000101, 3000101, 4000101, 5000101, 6000101};
+    return std::find(std::begin(kFar), std::end(kFar), skillId) != std::end(kFar) ? 20.0f : 3.0f;
+}
+
+const std::vector<std::int32_t>& avatarSkills() {
+    static const std::vector<std::int32_t> skills = {1000101, 1000102};
+    return skills;
 }
 
 }  // namespace server

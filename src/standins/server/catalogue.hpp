@@ -24,12 +24,17 @@ const RecordKey* recordKey(std::string_view key);
 
 const std::vector<std::string_view>& botNames();
 
-// What the server tells a client after its log-in: advert timing, newcomer settings and relive
-// limits, as public calls.
+// What the server tells a client after its log-in: advert timing, newcomer settings, the advert
+// key and relive limits, as public calls.
 struct ConfigCall {
     std::string_view name;
     std::string_view data;
 };
 const std::vector<ConfigCall>& configurationCalls();
+
+// How far a skill reaches, as the game's skill box has it.
+float skillReach(std::int32_t skillId);
+// The skills every avatar holds, which the skill box pulls.
+const std::vector<std::int32_t>& avatarSkills();
 
 }  // namespace server

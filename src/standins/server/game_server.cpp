@@ -60,7 +60,7 @@ bool GameServer::listen(const ServerOptions& options, std::string* error) {
     basePort_ = baseAcceptor_->local_endpoint().port();
     limits_ = options.limits;
     loginapp_ = std::make_unique<Loginapp>(*store_, basePort_);
-    baseapp_ = std::make_unique<Baseapp>(*store_);
+    baseapp_ = std::make_unique<Baseapp>(*store_, options.advertKey);
     acceptLogin();
     acceptBase();
     logLine(fmt::format("listening on {}:{} (baseapp {})", options.bind, loginPort_, basePort_));

@@ -25,6 +25,8 @@ struct ServerOptions {
     bool anyPortIfTaken = false;
     // The store's file; ":memory:" keeps nothing.
     std::string database = ":memory:";
+    // The advert key that clients are sent after their log-in; empty: none is sent.
+    std::string advertKey;
     ConnectionLimits limits;
 };
 

@@ -54,6 +54,7 @@ std::vector<MessageDef> baseapp() {
         {msg::Baseapp_onRemoteCallCellMethodFromClient, "Baseapp_onRemoteCallCellMethodFromClient", -1, {}},
         {msg::Baseapp_onUpdateDataFromClient, "Baseapp_onUpdateDataFromClient", -1, {}},
         {msg::Baseapp_onClientActiveTick, "Baseapp_onClientActiveTick", 0, {}},
+        {msg::Baseapp_reLoginBaseapp, "Baseapp_reLoginBaseapp", -1, {}},
         {msg::Client_onImportClientEntityDef, "Client_onImportClientEntityDef", -1, {}},
         {msg::Client_onLoginBaseappFailed, "Client_onLoginBaseappFailed", 2, {kU16}},
         {msg::Client_onCreatedProxies, "Client_onCreatedProxies", -1, {kU64, kI32, kStr}},
@@ -68,6 +69,8 @@ std::vector<MessageDef> baseapp() {
         {msg::Client_onSetEntityPosAndDir, "Client_onSetEntityPosAndDir", -1, {}},
         {msg::Client_onUpdateBasePos, "Client_onUpdateBasePos", 12, {kF32, kF32, kF32}},
         {msg::Client_onUpdateData_xyz, "Client_onUpdateData_xyz", -1, {}},
+        {msg::Client_onReLoginBaseappFailed, "Client_onReLoginBaseappFailed", 2, {kU16}},
+        {msg::Client_onReLoginBaseappSuccessfully, "Client_onReLoginBaseappSuccessfully", 8, {kU64}},
     };
     for (MessageDef& d : common()) m.push_back(std::move(d));
     return m;

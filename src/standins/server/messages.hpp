@@ -28,6 +28,7 @@ enum : std::uint16_t {
     Baseapp_onRemoteCallCellMethodFromClient = 212,
     Baseapp_onUpdateDataFromClient = 213,
     Baseapp_onClientActiveTick = 214,
+    Baseapp_reLoginBaseapp = 215,
 };
 // What the server sends.
 enum : std::uint16_t {
@@ -55,6 +56,8 @@ enum : std::uint16_t {
     Client_onSetEntityPosAndDir = 551,
     Client_onUpdateBasePos = 552,
     Client_onUpdateData_xyz = 553,
+    Client_onReLoginBaseappFailed = 554,
+    Client_onReLoginBaseappSuccessfully = 555,
 };
 }  // namespace msg
 

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -18,7 +19,20 @@ int main(int argc, char** argv) {
     cli.add_option("--port", options.port, "the loginapp's port; the baseapp takes a free one")
         ->capture_default_str();
     cli.add_option("--data-dir", dataDir, "the folder of the server's database")->capture_default_str();
+    // A file rather than the key itself, so that the key shows in no process list.
+    std::string advertKeyFile;
+    cli.add_option("--advert-key-file", advertKeyFile,
+                   "a file whose first line is the advert key sent to clients")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
+    if (!advertKeyFile.empty()) {
+        std::ifstream in(advertKeyFile);
+        std::getline(in, options.advertKey);
+        if (!in && options.advertKey.empty()) {
+            std::cerr << "brackenloop-server: cannot read the advert key from " << advertKeyFile << '\n';
+            return 2;
+        }
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);

@@ -57,6 +57,10 @@ TEST(LocalMode, TheGameStartsItsOwnServerAndLeavesNoCacheBehind) {
         settings.dataDir = dir;
         settings.seed = 5;
         settings.server = app::ServerMode::Local;
+        // Frames at the real clock's pace: unpaced, a fast build runs a minute of game time in a
+        // blink, and the game's own log-in manager begins a new attempt each game minute, over
+        // the one this test is waiting for.
+        settings.realtime = true;
         std::string error;
         auto game = playtest::GameSession::create(settings, &error);
         ASSERT_TRUE(game) << error;
@@ -73,12 +77,18 @@ TEST(LocalMode, TheGameStartsItsOwnServerAndLeavesNoCacheBehind) {
         testing_support::RawPeer peer;
         ASSERT_TRUE(
             peer.login(static_cast<std::uint16_t>(client->getInitArgs().port), "u-local", "pw", "Local"));
-        // And the game's own client logs in to it.
+        // And the game's own client logs in to it, up to its proxy on the baseapp. The client's
+        // state is its network thread's; the news of the proxy reaches this thread as an event.
+        struct Owner {
+        } owner;
+        bool proxy = false;
+        Net::Event::registerOut("onLoginSuccessfully", &owner, "proxy",
+                                [&](std::uint64_t, std::int32_t, Net::Entity*) { proxy = true; });
         Net::Event::fireIn("login", {std::string("u-game"), std::string("135790"), Net::Value::Bytes{}});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (client->currserver != "baseapp" && std::chrono::steady_clock::now() < deadline)
-            ASSERT_TRUE(game->answer("wait 0.1"));
-        EXPECT_EQ(client->currserver, "baseapp");
+        while (!proxy && std::chrono::steady_clock::now() < deadline) ASSERT_TRUE(game->answer("wait 0.1"));
+        EXPECT_TRUE(proxy);
+        Net::Event::deregisterOut(&owner);
         game.reset();
         if (run == 0)
             afterFirst = filesUnder(dir);

@@ -80,6 +80,32 @@ TEST_F(RoomTest, TheWinnerOfAKillIsCreditedAndBothHearOfIt) {
     EXPECT_TRUE(serverUntil([](server::Baseapp& b) { return b.avatarNamed("Alba")->iAllKill == 1; }));
 }
 
+TEST_F(RoomTest, AJumpIsSeenAndASkillReachesOnlyAsFarAsItGoes) {
+    player()->cellCall("jump", {});
+    auto jumped = other.awaitCall("Avatar", "onJump");
+    ASSERT_TRUE(jumped);
+
+    // The other player stands 5 units away: a short skill misses it, a long one does not.
+    player()->setPosition({0.0f, 0.0f, 0.0f});
+    other.sendPosition(3.0f, 4.0f);
+    ASSERT_TRUE(serverUntil([](server::Baseapp& b) {
+        const server::Avatar* ann = b.avatarNamed("Ann");
+        const server::Avatar* alba = b.avatarNamed("Alba");
+        return ann->position[0] == 0 && ann->position[1] == 0 && alba->position[1] == 4.0f;
+    }));
+    player()->cellCall("useTargetSkill", {std::int32_t{1000102}, other.avatarEid});
+    player()->cellCall("useTargetSkill", {std::int32_t{2000101}, other.avatarEid});
+    auto hit = other.awaitCall("Avatar", "recvDamage");
+    ASSERT_TRUE(hit);
+    server::Reader r(hit->body);
+    EXPECT_EQ(r.i32(), player()->id);
+    EXPECT_EQ(r.i32(), 2000101);
+
+    // The skill box pulls what the server holds.
+    other.cellCall(other.avatarEid, "requestPull");
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(other.awaitCall("Avatar", "onAddSkill")) << i;
+}
+
 TEST_F(RoomTest, APlayerThatLeavesIsGoneForTheOthers) {
     other.cellCall(other.avatarEid, "updateUserName", server::Writer{}.blob("Alba Rose"));
     ASSERT_TRUE(pumpUntil([&] { return seenProp("name").toString() == "Alba Rose"; }));
