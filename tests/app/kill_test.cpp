@@ -4,8 +4,12 @@
 // random moment, in a frame, in a write or while the game is still starting. After every kill the
 // profile and the preferences on disk must be whole, and be the last state reported or the one
 // the killed round was making; and the next game must start from them without an error line.
-// Eight kills run with every build; BRACKENLOOP_KILLS asks for more.
+// Eight kills run with every build; BRACKENLOOP_KILLS asks for more. Skins are kept by the game's
+// server, in the same folder: a skin bought and confirmed is still owned and worn after a kill.
+#include "../online/online_game.hpp"
 #include "menu_walk.hpp"
+
+#include "config/user_game_data.hpp"
 
 #include "engine/storage/storage.hpp"
 #include "playtest/game_session.hpp"
@@ -183,6 +187,66 @@ TEST_F(Killed, AKilledGameComesBackWithAllItHadStored) {
     run("wait 0.5");
     EXPECT_EQ(state()["scene"], "main");
     EXPECT_TRUE(state()["errors"].empty()) << state()["errors"].dump();
+}
+
+// The game with its own server, killed at a random moment of the match after a skin was bought.
+struct KilledOnline : testing_support::OnlineGame {
+    std::mt19937_64 random{31};
+};
+
+TEST_F(KilledOnline, ABoughtSkinIsStillOwnedAndWornAfterAKill) {
+    std::filesystem::remove_all(dir);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeEnds[0]);
+        startGame(online(31), true);
+        if (!game || !loggedIn()) ::_exit(3);
+        // A match pays for the green skin, which costs 10.
+        for (int i = 0; i < 3 && userGameData::goldMoney.get() < 10; ++i) {
+            run("tap jumpClassicMode");
+            waitForScene("fight", 3);
+            playUntilTheMatchEnds("Right");
+            run("tap jumpBackMain");
+            waitForScene("main", 3);
+        }
+        run("tap jumpShop");
+        waitForScene("shop", 3);
+        run("tap green");
+        run("wait 0.3");
+        run("tap startConfirmButton");
+        if (!waitFor(
+                [] { return userGameData::checkHadSkin("green") && userGameData::useSkin.get() == "green"; },
+                5))
+            ::_exit(4);
+        const std::string said = "bought\n";
+        if (::write(pipeEnds[1], said.data(), said.size()) < 0) ::_exit(5);
+        const int after = std::uniform_int_distribution<int>(0, 3000)(random);
+        std::thread([after] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(after));
+            ::kill(::getpid(), SIGKILL);
+        }).detach();
+        run("tap jumpBackMain");
+        run("tap jumpClassicMode");
+        run("wait 10");
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::close(pipeEnds[1]);
+    char said[16] = {};
+    const ssize_t n = ::read(pipeEnds[0], said, sizeof said - 1);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_GT(n, 0) << "the skin was never bought; the child ended with " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    startGame(online(32), true);
+    ASSERT_TRUE(loggedIn());
+    EXPECT_TRUE(waitFor([] { return userGameData::checkHadSkin("green"); }, 5));
+    EXPECT_TRUE(waitFor([] { return userGameData::useSkin.get() == "green"; }, 5));
+    EXPECT_TRUE(run("state")["errors"].empty()) << run("state")["errors"].dump();
 }
 
 }  // namespace
