@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -84,9 +85,18 @@ struct MenuWalk : OfflineGame {
         run("wait 0.5");
     }
 
+    // The arrow key that heads from the player's snake to the nearest edge of a map round the origin.
+    std::string towardsTheEdge() {
+        const nlohmann::json players = run("objects Player")["objects"];
+        if (players.empty()) return "Right";
+        const float x = players[0]["position"][0].get<float>(), y = players[0]["position"][1].get<float>();
+        if (std::abs(x) >= std::abs(y)) return x >= 0 ? "Right" : "Left";
+        return y >= 0 ? "Up" : "Down";
+    }
+
     // Back to the main menu by the ways a player has; false when `seconds` of game time are not enough.
     bool backToMenu(float seconds) {
-        bool steering = false;
+        std::string steering;
         for (float t = 0; t < seconds; t += 0.25f) {
             const nlohmann::json s = state();
             if (s["scene"] == "main" && !offers(s, "closeAdvert")) break;
@@ -96,20 +106,20 @@ struct MenuWalk : OfflineGame {
             if (out != s["buttons"].end()) {
                 run("tap " + out->template get<std::string>());
             } else if (s["scene"] == "fight") {
-                // A match is left only by losing it: running, the wall is a few seconds away.
-                if (!steering) {
-                    run("key Right down");
+                // A match is left only by losing it: running to the nearest edge of the map.
+                if (steering.empty()) {
+                    steering = towardsTheEdge();
+                    run("key " + steering + " down");
                     run("key Space down");
                 }
-                steering = true;
             } else {
                 key("Escape");
             }
             run("wait 0.25");
         }
-        if (steering) {
+        if (!steering.empty()) {
             run("key Space up");
-            run("key Right up");
+            run("key " + steering + " up");
         }
         run("wait 0.3");
         return state()["scene"] == "main";
