@@ -110,6 +110,8 @@ Audio::Audio(bool useDevice) : channels_(kChannels) {
 }
 
 Audio::~Audio() {
+    // Every maker is joined, so no thread of the mixer outlives it, not even one that is ending.
+    for (std::thread& maker : makers_) maker.join();
     device_.reset();
     clips_.clear();
     current_ = nullptr;
@@ -141,9 +143,10 @@ Ref<AudioClip> Audio::clip(const std::string& name) {
         // Music takes a good part of a second to make; the scene goes on loading meanwhile, and
         // the clips a scene asks for are made side by side.
         const auto samples = static_cast<std::size_t>(std::lround(recipe.length * Pcm::kRate));
-        auto made =
-            std::async(std::launch::async, [recipe = std::move(recipe)] { return synthesize(recipe); });
-        return putClip(name, std::make_unique<AudioClip>(name, samples, made.share()));
+        std::packaged_task<Pcm()> make([recipe = std::move(recipe)] { return synthesize(recipe); });
+        std::shared_future<Pcm> made = make.get_future().share();
+        makers_.emplace_back(std::move(make));
+        return putClip(name, std::make_unique<AudioClip>(name, samples, std::move(made)));
     } else {
         Log::errorf("no sound named \"{}\" (sounds/{}.wav or .recipe in the assets)", name, name);
         return {};

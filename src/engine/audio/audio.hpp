@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -73,6 +74,7 @@ private:
     static Audio* current_;
     std::unique_ptr<Device> device_;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
+    std::vector<std::thread> makers_;  // the threads that make synthesized clips
     std::vector<Channel> channels_;
     std::uint64_t nextVoice_ = 1;
     float master_ = 1;
