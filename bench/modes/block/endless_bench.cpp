@@ -1,12 +1,9 @@
 // Ten minutes of endless block play without drawing: how much faster than real time it runs, and
 // whether the scene's objects stay bounded. A player steers for the cheapest lane and starts a new
 // game whenever one ends, so the course never stops being laid.
-#include "engine/core/class_state.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
+#include "../headless_scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/game_object.hpp"
-#include "engine/physics/physics_world_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/scene.hpp"
@@ -16,7 +13,6 @@
 #include "modes/block/game_controller.hpp"
 #include "modes/block/snake_movement.hpp"
 #include "scenes/block_scene.hpp"
-#include "scenes/shell_services.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -29,42 +25,16 @@ namespace {
 
 constexpr int kSeconds = 600;
 constexpr int kFramesPerSecond = 60;
-constexpr glm::vec2 kScreen{720, 1280};
+constexpr glm::vec2 kScreen = benchsupport::kPortraitScreen;
 
-struct HeadlessBlockGame {
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::PhysicsWorld2D> physics;
+struct HeadlessBlockGame : benchsupport::HeadlessScene {
     float pointerX = kScreen.x / 2;
     int games = 0;
 
-    explicit HeadlessBlockGame(std::uint64_t seed) {
-        engine::Log::setEcho(false);
-        engine::ClassStateRegistry::resetAll();
-        engine::Random::seed(seed);
-        engine::Input::reset();
-        engine::Input::setScreenSize(kScreen);
-        rt = std::make_unique<engine::Runtime>();
-        physics = std::make_unique<engine::PhysicsWorld2D>(*rt);
-        rt->registerScene("blockScene", [](engine::Scene& s) {
-            scenes::addShellServices(s);
-            scenes::buildBlockScene(s);
-        });
-        rt->loadSceneNow("blockScene");
-        frame();
-    }
-    ~HeadlessBlockGame() {
-        physics.reset();
-        rt.reset();
-        engine::ClassStateRegistry::resetAll();
-    }
+    explicit HeadlessBlockGame(std::uint64_t seed)
+        : HeadlessScene(seed, "blockScene", &scenes::buildBlockScene) {}
 
     GameController& gm() { return *GameController::_instance->get(); }
-    std::size_t liveObjects() { return rt->activeScene()->objects().size(); }
-
-    void frame() {
-        rt->frame();
-        engine::Input::endFrame();
-    }
     // The lane whose next block is cheapest.
     float targetLane(const glm::vec3& head) {
         const float lane = 2 * BlocksManager::columnStep();

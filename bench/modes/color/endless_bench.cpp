@@ -1,13 +1,10 @@
 // Ten minutes of endless colour play without drawing: how much faster than real time it runs, and
 // whether the scene's objects stay bounded from game to game. A player steers clear of blocks of
 // other colours and onto its own, and starts a new game whenever one ends.
-#include "engine/core/class_state.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
+#include "../headless_scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/box_collider_2d.hpp"
-#include "engine/physics/physics_world_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/scene.hpp"
@@ -15,7 +12,6 @@
 #include "modes/color/color_main_game_manager.hpp"
 #include "modes/color/color_snake.hpp"
 #include "scenes/color_scene.hpp"
-#include "scenes/shell_services.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -30,44 +26,18 @@ using CM = ColorMainGameManager;
 
 constexpr int kSeconds = 600;
 constexpr int kFramesPerSecond = 60;
-constexpr glm::vec2 kScreen{720, 1280};
+constexpr glm::vec2 kScreen = benchsupport::kPortraitScreen;
 
-struct HeadlessColorGame {
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::PhysicsWorld2D> physics;
+struct HeadlessColorGame : benchsupport::HeadlessScene {
     float pointerX = kScreen.x / 2;
     int games = 0;
     double objectsAtStarts = 0;
     double objectsAtFirstStart = 0;
 
-    explicit HeadlessColorGame(std::uint64_t seed) {
-        engine::Log::setEcho(false);
-        engine::ClassStateRegistry::resetAll();
-        engine::Random::seed(seed);
-        engine::Input::reset();
-        engine::Input::setScreenSize(kScreen);
-        rt = std::make_unique<engine::Runtime>();
-        physics = std::make_unique<engine::PhysicsWorld2D>(*rt);
-        rt->registerScene("colorScene", [](engine::Scene& s) {
-            scenes::addShellServices(s);
-            scenes::buildColorScene(s);
-        });
-        rt->loadSceneNow("colorScene");
-        frame();
-    }
-    ~HeadlessColorGame() {
-        physics.reset();
-        rt.reset();
-        engine::ClassStateRegistry::resetAll();
-    }
+    explicit HeadlessColorGame(std::uint64_t seed)
+        : HeadlessScene(seed, "colorScene", &scenes::buildColorScene) {}
 
     CM& gm() { return *CM::_instance->get(); }
-    std::size_t liveObjects() { return rt->activeScene()->objects().size(); }
-
-    void frame() {
-        rt->frame();
-        engine::Input::endFrame();
-    }
     // The x clear of other colours a few units ahead, nearest to the head.
     float target(const color::Snake& snake, const glm::vec3& head) {
         const engine::Color mine = snake.headColour();

@@ -3,7 +3,7 @@
 // hears what the game asks of the server.
 #pragma once
 
-#include "../../tools/offline_game.hpp"
+#include "../portrait_game.hpp"
 
 #include "config/currency_controller.hpp"
 #include "engine/object/game_object.hpp"
@@ -26,55 +26,11 @@
 
 namespace blocktest {
 
-struct BlockGame : testing_support::OfflineGame {
-    // What the game asked of the server, as "call data" lines.
-    std::mutex heardLock;
-    std::vector<std::string> heard;
-
+struct BlockGame : testing_support::PortraitGame {
     void SetUp() override { startBlockGame(17); }
-    void TearDown() override {
-        Net::Event::deregisterIn(this);
-        OfflineGame::TearDown();
-    }
 
     void startBlockGame(std::uint64_t seed, bool keepData = false) {
-        Net::Event::deregisterIn(this);
-        startGame(offline(seed), keepData);
-        listen();
-        ASSERT_TRUE(must("tap jumpPveBlockMode"));
-        for (int i = 0; i < 20 && !GameController::_instance->get(); ++i) run("wait 0.1");
-        ASSERT_TRUE(GameController::_instance->get());
-        // Time for the snake to be built and the advert stand-in to load its video.
-        run("wait 1");
-    }
-    void listen() {
-        auto note = [this](const std::string& key, const std::string& value) {
-            std::lock_guard<std::mutex> hold(heardLock);
-            heard.push_back(key + " " + value);
-        };
-        Net::Event::registerIn("publicAvatarRPC", this, "publicAvatarRPC",
-                               [note](const std::string& call, const std::string& data, const std::string&) {
-                                   note(call, data);
-                               });
-        Net::Event::registerIn(
-            "sendUserRecord", this, "sendUserRecord",
-            [note](const std::string& key, int value) { note(key, std::to_string(value)); });
-    }
-    // What was heard with this beginning, once every queued request has run.
-    std::vector<std::string> heardOf(const std::string& beginning) {
-        Net::Event::processInEvents();
-        std::lock_guard<std::mutex> hold(heardLock);
-        std::vector<std::string> out;
-        for (const std::string& h : heard)
-            if (h.rfind(beginning, 0) == 0) out.push_back(h);
-        return out;
-    }
-
-    // A command that must succeed, said why when it does not.
-    bool must(const std::string& command) {
-        const nlohmann::json a = run(command);
-        EXPECT_EQ(a["ok"], true) << command << ": " << a.dump();
-        return a["ok"] == true;
+        enter(seed, keepData, "jumpPveBlockMode", [] { return GameController::_instance->get() != nullptr; });
     }
 
     GameController& gm() { return *GameController::_instance->get(); }
@@ -84,19 +40,6 @@ struct BlockGame : testing_support::OfflineGame {
     float headY() {
         engine::GameObject* h = snake().head();
         return h ? h->transform().position().y : 0;
-    }
-    void wait(float seconds) { run(fmt::format("wait {}", seconds)); }
-    static float rubies() { return CurrencyController::GetBalance(2); }
-    bool tappable(const std::string& name) { return has(run("state")["buttons"], name); }
-    // Watches the video that is showing to its reward and closes it.
-    void watchVideo() {
-        wait(3.2f);
-        ASSERT_TRUE(must("tap closeAdvert"));
-        wait(0.1f);
-    }
-    // Closes an interstitial if one came up.
-    void skipInterstitial() {
-        if (tappable("closeAdvert")) run("tap closeAdvert");
     }
     // A player who looks a few units ahead and takes the lane whose next block is cheapest (or,
     // reckless, dearest), with an eye on food. One frame a call; the finger stays down.

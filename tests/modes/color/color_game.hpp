@@ -3,7 +3,7 @@
 // a player who looks a little ahead, and hears what the game asks of the server.
 #pragma once
 
-#include "../../tools/offline_game.hpp"
+#include "../portrait_game.hpp"
 
 #include "config/currency_controller.hpp"
 #include "engine/core/time.hpp"
@@ -30,55 +30,12 @@ namespace colortest {
 
 using CM = ColorMainGameManager;
 
-struct ColorGame : testing_support::OfflineGame {
-    std::mutex heardLock;
-    std::vector<std::string> heard;
-
+struct ColorGame : testing_support::PortraitGame {
     void SetUp() override { startColorGame(11); }
-    void TearDown() override {
-        Net::Event::deregisterIn(this);
-        OfflineGame::TearDown();
-    }
 
     void startColorGame(std::uint64_t seed, bool keepData = false) {
-        Net::Event::deregisterIn(this);
-        startGame(offline(seed), keepData);
-        listen();
-        ASSERT_TRUE(must("tap jumpColorMode"));
-        for (int i = 0; i < 30 && !CM::_instance->get(); ++i) run("wait 0.1");
-        ASSERT_TRUE(CM::_instance->get());
-        // Time for the advert stand-in to load its video.
-        wait(1);
+        enter(seed, keepData, "jumpColorMode", [] { return CM::_instance->get() != nullptr; });
     }
-    void listen() {
-        auto note = [this](const std::string& key, const std::string& value) {
-            std::lock_guard<std::mutex> hold(heardLock);
-            heard.push_back(key + " " + value);
-        };
-        Net::Event::registerIn("publicAvatarRPC", this, "publicAvatarRPC",
-                               [note](const std::string& call, const std::string& data, const std::string&) {
-                                   note(call, data);
-                               });
-        Net::Event::registerIn(
-            "sendUserRecord", this, "sendUserRecord",
-            [note](const std::string& key, int value) { note(key, std::to_string(value)); });
-    }
-    std::vector<std::string> heardOf(const std::string& beginning) {
-        Net::Event::processInEvents();
-        std::lock_guard<std::mutex> hold(heardLock);
-        std::vector<std::string> out;
-        for (const std::string& h : heard)
-            if (h.rfind(beginning, 0) == 0) out.push_back(h);
-        return out;
-    }
-    bool must(const std::string& command) {
-        const nlohmann::json a = run(command);
-        EXPECT_EQ(a["ok"], true) << command << ": " << a.dump();
-        return a["ok"] == true;
-    }
-    void wait(float seconds) { run(fmt::format("wait {}", seconds)); }
-    bool tappable(const std::string& name) { return has(run("state")["buttons"], name); }
-    static float rubies() { return CurrencyController::GetBalance(2); }
 
     CM& gm() { return *CM::_instance->get(); }
     color::Snake& snake() { return *color::Snake::_instance->get(); }
@@ -89,15 +46,6 @@ struct ColorGame : testing_support::OfflineGame {
     glm::vec3 headAt() { return head().transform().position(); }
     bool playing() { return CM::gameStatus == CM::GameStatus::PLAYING; }
 
-    // Watches the video that is showing to its reward and closes it.
-    void watchVideo() {
-        wait(3.2f);
-        ASSERT_TRUE(must("tap closeAdvert"));
-        wait(0.1f);
-    }
-    void skipInterstitial() {
-        if (tappable("closeAdvert")) run("tap closeAdvert");
-    }
     // Past the two seconds from the end of a game to its result, any interstitial, and the
     // advert's cover, until the result can be taken.
     void toResult() {

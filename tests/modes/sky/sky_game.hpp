@@ -2,7 +2,7 @@
 // It reaches the manager, the snake, the camera and the course directly, and drags the pointer.
 #pragma once
 
-#include "../../tools/offline_game.hpp"
+#include "../portrait_game.hpp"
 
 #include "config/currency_controller.hpp"
 #include "engine/core/time.hpp"
@@ -22,32 +22,14 @@ namespace skytest {
 
 using G = SkyModeGameManager;
 
-struct SkyGame : testing_support::OfflineGame {
+struct SkyGame : testing_support::PortraitGame {
     void SetUp() override { startSkyGame(17); }
 
     void startSkyGame(std::uint64_t seed, bool keepData = false) {
-        startGame(offline(seed), keepData);
-        ASSERT_TRUE(must("tap jumpSkyMode"));
-        for (int i = 0; i < 30 && !G::_instance->get(); ++i) run("wait 0.1");
-        ASSERT_TRUE(G::_instance->get());
-        // Past the loading cover, and time for the advert stand-in to load its video.
-        run("wait 1");
+        enter(seed, keepData, "jumpSkyMode", [] { return G::_instance->get() != nullptr; });
     }
-
-    // A command that must succeed, said why when it does not.
-    bool must(const std::string& command) {
-        const nlohmann::json a = run(command);
-        EXPECT_EQ(a["ok"], true) << command << ": " << a.dump();
-        return a["ok"] == true;
-    }
-    void wait(float seconds) { run(fmt::format("wait {}", seconds)); }
     // Whole physics steps of game time, from a step boundary on.
     void steps(int n) { wait(static_cast<float>(n) * 0.05f); }
-    bool tappable(const std::string& name) { return has(run("state")["buttons"], name); }
-    void skipInterstitial() {
-        if (tappable("closeAdvert")) run("tap closeAdvert");
-    }
-    static float rubies() { return CurrencyController::GetBalance(2); }
 
     G& gm() { return *G::_instance->get(); }
     SkyModeSnakeMove& snake() { return *SkyModeSnakeMove::_instance->get(); }
