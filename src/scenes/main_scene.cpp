@@ -2,7 +2,6 @@
 
 #include "config/localized_terms.hpp"
 #include "config/my_button.hpp"
-#include "config/newbee_control.hpp"
 #include "scenes/common_services.hpp"
 #include "scenes/loading_cover.hpp"
 #include "scenes/mode_table.hpp"
@@ -105,9 +104,6 @@ constexpr float kModesTop = 610;  // below the screen buttons and their names
 constexpr float kModesBottom = 1250;
 constexpr int kOneColumnModes = 3;
 constexpr float kScreensY = 500;
-constexpr float kDialPerHeight = 0.26f;
-constexpr Color kDialBack = rgba(0x17202e55);
-constexpr Color kDialFill = rgb(0xffffff);
 constexpr float kScreenBadge = 92;
 constexpr float kScreenPitch = 136;
 constexpr float kRateSize = 88;
@@ -168,49 +164,6 @@ Button& modeButton(GameObject& parent, const ModeLine& mode, glm::vec2 size, glm
     return b;
 }
 
-// The merge card's dial: a ring in its corner that the menu fills over and over, like a lap.
-void mergeDial(GameObject& card, ExtraMainMenu& menu) {
-    const float side = std::round(card.getComponent<RectTransform>()->sizeDelta.y * kDialPerHeight);
-    GameObject& dial = createUiObject("MergeModeCd", card);
-    dial.getComponent<RectTransform>()
-        ->anchor({1, 0})
-        .setPivot({1, 0})
-        .size({side, side})
-        .at({-side * 0.3f, side * 0.3f});
-    Image& ring = dial.addComponent<Image>("menu/lap_dial", kDialBack);
-    ring.raycastTarget = false;
-    GameObject& sweep = createUiObject("fill", dial);
-    sweep.getComponent<RectTransform>()->stretch();
-    Image& fill = sweep.addComponent<Image>("menu/lap_dial", kDialFill);
-    fill.fill = FillMode::Radial;
-    fill.fillAmount = 0;
-    fill.raycastTarget = false;
-    menu.MergeModeCdObj = Ref<Image>(&fill);
-}
-
-// The hand that points a newcomer at the colour game until it has been played once; the skill
-// estimate decides whether it shows.
-class ColorModeHint : public Behaviour<ColorModeHint> {
-public:
-    void start() override {
-        if (NewbeeControl* newbee = NewbeeControl::_instance->get()) {
-            newbee->colorModeShoushi = &gameObject();
-            newbee->checkShowOneShoushi();
-        }
-    }
-    void update() override {
-        if (auto* rect = getComponent<RectTransform>())
-            rect->setAnchoredPosition({rect->anchoredPosition().x, 18 * std::sin(Time::time() * 4.0f)});
-    }
-};
-
-void colorModeHint(GameObject& button) {
-    GameObject& hand = createUiObject("colorModeShoushi", button);
-    theme::place(hand, {0.86f, 0.36f}, {92, 108});
-    hand.addComponent<Image>("ui/hint_hand").raycastTarget = false;
-    hand.addComponent<ColorModeHint>();
-}
-
 // The mode buttons fill the space below the screen buttons: one column of large ones while there
 // are few modes, two columns once there are more.
 void modeButtons(GameObject& root, ExtraMainMenu& menu) {
@@ -237,8 +190,7 @@ void modeButtons(GameObject& root, ExtraMainMenu& menu) {
         const ModeLine& mode = modes[static_cast<std::size_t>(i)];
         Button& b = modeButton(root, mode, size, {x, y});
         b.onClick.add(menu, [&menu, jump = mode.jump] { (menu.*jump)(); });
-        if (mode.jump == &ExtraMainMenu::jumpMergeModeButton) mergeDial(b.gameObject(), menu);
-        if (mode.jump == &ExtraMainMenu::jumpColorMode) colorModeHint(b.gameObject());
+        if (mode.decorate) mode.decorate(b.gameObject(), menu);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/mode_table.hpp"
 
 #include "config/localized_terms.hpp"
+#include "scenes/mode_cards.hpp"
 #include "shell/screens/extra_main_menu.hpp"
 
 namespace scenes {
@@ -23,9 +24,9 @@ const ModeLine kModes[] = {
     {"jumpSkyMode", &ExtraMainMenu::jumpSkyMode, "menu/mode_sky", &LocalizedTerms::Sky_Mode,
      "Drag to steer. Jump the gaps, eat the fruit and dodge the blocks.", Controls::Swipe},
     {"jumpColorMode", &ExtraMainMenu::jumpColorMode, "menu/mode_color", &LocalizedTerms::Color_Mode,
-     "Drag to steer. Eat the blocks of your own colour, dodge the others, and cross a line to change colour.", Controls::Swipe},
+     "Drag to steer. Eat the blocks of your own colour, dodge the others, and cross a line to change colour.", Controls::Swipe, &colorModeHint},
     {"jumpMergeModeButton", &ExtraMainMenu::jumpMergeModeButton, "menu/mode_merge", &mergeCaption,
-     "Buy planes, drag two alike together to merge them, and fly them round the road for coins.", Controls::Planes},
+     "Buy planes, drag two alike together to merge them, and fly them round the road for coins.", Controls::Planes, &mergeDial},
 };
 // clang-format on
 

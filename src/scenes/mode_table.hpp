@@ -8,6 +8,10 @@
 
 class ExtraMainMenu;
 
+namespace engine {
+class GameObject;
+}
+
 namespace scenes {
 
 // How a mode is steered, for the keys the help screen shows.
@@ -25,6 +29,8 @@ struct ModeLine {
     std::string (*caption)();
     const char* howTo;  // an English caption; the terms table translates it
     Controls controls;
+    // What the card carries beyond its picture and name, if anything.
+    void (*decorate)(engine::GameObject& card, ExtraMainMenu& menu) = nullptr;
 };
 
 std::span<const ModeLine> modeLines();
