@@ -1,7 +1,7 @@
 // How the game starts, as a new player's first start: the playtest program beside this one is run
 // as its own process with a fresh data folder and the game's own server, and asked to draw its
 // first frame. Measured: the time from starting the process to the menu drawn, and the most memory
-// the process held until then (its peak resident set).
+// the process held (its peak resident set) before it drew and once it had.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -96,6 +96,7 @@ void BM_MenuDrawnFromStart(benchmark::State& state) {
     const std::string program = playtestProgram().string();
     double worst = 0;
     double peak = 0;
+    double peakBeforeDrawing = 0;
     for (auto _ : state) {
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -107,9 +108,9 @@ void BM_MenuDrawnFromStart(benchmark::State& state) {
             return;
         }
         // One frame of the menu, then the menu drawn.
-        const bool ok =
-            game.ask("wait 0.0167").find("\"ok\":true") != std::string::npos &&
-            game.ask("shot " + (dir / "menu.png").string()).find("\"ok\":true") != std::string::npos;
+        bool ok = game.ask("wait 0.0167").find("\"ok\":true") != std::string::npos;
+        peakBeforeDrawing = std::max(peakBeforeDrawing, game.peakMegabytes());
+        ok = ok && game.ask("shot " + (dir / "menu.png").string()).find("\"ok\":true") != std::string::npos;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double megabytes = game.peakMegabytes();
@@ -123,6 +124,7 @@ void BM_MenuDrawnFromStart(benchmark::State& state) {
         peak = std::max(peak, megabytes);
     }
     state.counters["worst_s"] = worst;
+    state.counters["peak_rss_before_drawing_MB"] = peakBeforeDrawing;
     state.counters["peak_rss_MB"] = peak;
     fs::remove_all(dir);
 }

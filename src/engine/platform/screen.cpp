@@ -55,6 +55,7 @@ struct Screen::Impl {
     std::function<void(Painter&)> overlay;
     bool minimised = false;
     bool videoStarted = false;
+    bool drawn = false;
     std::optional<std::filesystem::path> pendingShot;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
@@ -123,8 +124,11 @@ struct Screen::Impl {
         return true;
     }
 
+    // Loading the GL driver costs about 90 MB, so a headless screen draws into a software surface
+    // until its first frame is drawn, and only then goes offscreen: a run that never draws never
+    // loads the driver.
     bool makeHeadless(std::string* error) {
-        if (accelerated && makeOffscreen()) return true;
+        if (accelerated && drawn && makeOffscreen()) return true;
         const glm::ivec2 size(logical());
         surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -328,6 +332,14 @@ void Screen::pumpEvents(Runtime& rt) {
 
 void Screen::draw(Runtime&) {
     Impl& m = *impl_;
+    if (!m.drawn) {
+        m.drawn = true;
+        if (m.headless && m.accelerated) {
+            m.release();
+            std::string error;
+            if (!m.makeHeadless(&error)) Log::error(error);
+        }
+    }
     m.layout();
     m.renderer->atlas().beginFrame();
     m.renderer->beginFrame();
