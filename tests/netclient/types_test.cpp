@@ -7,6 +7,7 @@
 #include "netclient/event.hpp"
 #include "netclient/memory_stream.hpp"
 #include "netclient/net_app.hpp"
+#include "netclient/script_class.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -118,6 +119,9 @@ protected:
     void SetUp() override {
         Net::Event::clear();
         Net::NetApp::resetMessages();
+        // The game's own scripts stay registered after a game has run in this process; these
+        // tests import a module that has none.
+        Net::ScriptClass::remove("Net.Monster");
         app = std::make_unique<Net::NetApp>(Net::NetArgs{});
         // Nothing is sent when an import completes here.
         Net::NetApp::loadingLocalMessages_ = true;
