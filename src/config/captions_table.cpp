@@ -63,6 +63,12 @@ const std::vector<Translation>& captions() {
         {"createAccount is successfully, Please activate your Email!", "账号创建成功，请激活你的邮箱！", "تم إنشاء الحساب، يرجى تفعيل بريدك الإلكتروني!"},
         {"Error creating avatar, errcode=", "创建角色出错，错误码：", "تعذّر إنشاء الشخصية، رمز الخطأ: "},
         {"Delete the avatar error!", "删除角色出错！", "تعذّر حذف الشخصية!"},
+        // The web rank list of the rank screen
+        {"Web ranks", "网页排行", "ترتيب الويب"},
+        {"No rank service is set up.", "没有设置排行服务。", "لم يتم إعداد خدمة الترتيب."},
+        {"Asking the rank service...", "正在询问排行服务...", "جارٍ سؤال خدمة الترتيب..."},
+        {"The rank service answered.", "排行服务已回复。", "ردّت خدمة الترتيب."},
+        {"The rank service could not be reached.", "无法连接排行服务。", "تعذّر الوصول إلى خدمة الترتيب."},
         // The block game
         {"Level", "关卡", "المستوى"},
         {"Level failed", "闯关失败", "فشلت المرحلة"},
