@@ -27,9 +27,12 @@ Net::Value::Bytes clientTagBytes() {
     return Net::Value::Bytes(tag.begin(), tag.end());
 }
 
+// The server's words for an error code; the code itself when its table does not know it, so a
+// refusal never reaches the player without its cause.
 std::string serverErr(std::uint16_t code) {
     Net::NetApp* app = Net::NetApp::app;
-    return app ? app->serverErr(code) : std::to_string(code);
+    const std::string text = app ? app->serverErr(code) : std::string();
+    return text.empty() ? std::to_string(code) : text;
 }
 
 bool isPlayer(const Net::Entity* e) { return e && e->isPlayer(); }

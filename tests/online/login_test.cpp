@@ -11,6 +11,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "netclient/event.hpp"
+#include "netclient/net_app.hpp"
 #include "online/avatar.hpp"
 #include "online/cs2lua_interface.hpp"
 #include "online/login.hpp"
@@ -198,6 +199,11 @@ TEST_F(LoginFixture, RefusalsAreShownInThePlayersLanguageWithTheServersWordKept)
         GameConfig::bShowLoginInfo = false;
     }
     engine::Device::setLanguage("");
+
+    // A code that the client's error table does not know is still shown, as its number.
+    Net::NetApp client{Net::NetArgs{}};
+    login().onLoginBaseappFailed(12);
+    EXPECT_EQ(StatusLine::labelMsg.get(), "LoginBaseapp is failed, err=12");
 }
 
 TEST_F(LoginFixture, TheNoticeThatTheLogInIsNotDoneGoesWhenItIsDone) {
