@@ -65,17 +65,17 @@ void JsonNetwork::awake() {
     gameObject().dontDestroyOnLoad();
 }
 
-void JsonNetwork::post(nlohmann::ordered_json body) {
+void JsonNetwork::post(nlohmann::ordered_json body, Done done) {
     const std::string text = body.dump();
     if (URL->empty()) {
         engine::Log::info("rank service: no host is set, so " + body["func"].get<std::string>() +
                           " is not sent");
         return;
     }
-    startRoutine(postRoutine(text));
+    startRoutine(postRoutine(text, std::move(done)));
 }
 
-engine::Routine JsonNetwork::postRoutine(std::string body) {
+engine::Routine JsonNetwork::postRoutine(std::string body, Done done) {
     ++pending_;
     auto reply = std::async(std::launch::async, postNow, URL.get(), port.get(), std::move(body));
     co_await engine::WaitUntil{
@@ -84,6 +84,7 @@ engine::Routine JsonNetwork::postRoutine(std::string body) {
     const Reply answer = reply.get();
     if (!answer.error.empty()) engine::Log::error("rank service: " + answer.error);
     handleReply(answer.body);
+    if (done) done(answer.error);
 }
 
 void JsonNetwork::handleReply(const std::string& text) {
@@ -159,8 +160,10 @@ void JsonNetwork::update_user_data(const std::string& cKey, int iValue) {
 
 void JsonNetwork::get_my_rank_data() { post({{"func", "get_my_rank_data"}, {"id", GameSaveData::id.get()}}); }
 
-void JsonNetwork::get_rank_data(const std::string& cKey) {
-    post({{"func", "get_rank_data"}, {"key", cKey}, {"id", GameSaveData::id.get()}});
+void JsonNetwork::get_rank_data(const std::string& cKey) { get_rank_data(cKey, {}); }
+
+void JsonNetwork::get_rank_data(const std::string& cKey, Done done) {
+    post({{"func", "get_rank_data"}, {"key", cKey}, {"id", GameSaveData::id.get()}}, std::move(done));
 }
 
 void JsonNetwork::get_name_data() { post({{"func", "get_name_data"}, {"id", GameSaveData::id.get()}}); }

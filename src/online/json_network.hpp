@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 
 class JsonNetwork : public engine::Behaviour<JsonNetwork> {
@@ -29,6 +30,12 @@ public:
     void update_user_data(const std::string& cKey, int iValue);
     void get_my_rank_data();
     void get_rank_data(const std::string& cKey);
+    // Told when the request is over: with an empty text when it went through, else with what went
+    // wrong. Not called when no host is set, since then nothing is sent.
+    using Done = std::function<void(const std::string& error)>;
+    void get_rank_data(const std::string& cKey, Done done);
+    // A host is set, so requests go out.
+    static bool configured() { return !URL->empty(); }
     void get_name_data();
     void get_classic_length_rank_data();
     void get_limit_length_rank_data();
@@ -44,7 +51,7 @@ public:
     void awake() override;
 
 private:
-    void post(nlohmann::ordered_json body);
-    engine::Routine postRoutine(std::string body);
+    void post(nlohmann::ordered_json body, Done done = {});
+    engine::Routine postRoutine(std::string body, Done done);
     int pending_ = 0;
 };

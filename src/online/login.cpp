@@ -27,9 +27,12 @@ Net::Value::Bytes clientTagBytes() {
     return Net::Value::Bytes(tag.begin(), tag.end());
 }
 
+// The server's words for an error code; the code itself when its table does not know it, so a
+// refusal never reaches the player without its cause.
 std::string serverErr(std::uint16_t code) {
     Net::NetApp* app = Net::NetApp::app;
-    return app ? app->serverErr(code) : std::to_string(code);
+    const std::string text = app ? app->serverErr(code) : std::string();
+    return text.empty() ? std::to_string(code) : text;
 }
 
 bool isPlayer(const Net::Entity* e) { return e && e->isPlayer(); }
@@ -116,12 +119,12 @@ void Login::login() {
     loginState = stateDefault;
     if (GameSaveData::cUniqId->size() <= 1) GameSaveData::Load();
     stringAccount = GameSaveData::cUniqId;
-    progress("Connect to server...");
+    progress(LocalizedTerms::Get("Connect to server..."));
     Net::Event::fireIn(vocab::in::login, {stringAccount, stringPasswd, clientTagBytes()});
 }
 
 void Login::createAccount() {
-    progress("Connect to server...");
+    progress(LocalizedTerms::Get("Connect to server..."));
     Net::Event::fireIn(vocab::in::createAccount, {stringAccount, stringPasswd, clientTagBytes()});
 }
 
@@ -151,37 +154,40 @@ void Login::update() {
     if (ui_avatarList.empty()) return;
     loginState = stateAvatar;
     if (check_get_enterdbid() != 0) {
-        progress("Login...");
+        progress(LocalizedTerms::Get("Login..."));
         Net::Event::fireIn(vocab::in::selectAvatarGame, {selAvatarDBID});
     }
 }
 
-void Login::onKicked(std::uint16_t failedcode) { err("Kick, disconnect!, reason=" + serverErr(failedcode)); }
+void Login::onKicked(std::uint16_t failedcode) {
+    err(LocalizedTerms::Get("Kick, disconnect!, reason=") + serverErr(failedcode));
+}
 
 void Login::onDisableConnect() {
-    progress("Disconnect Server");
+    progress(LocalizedTerms::Get("Disconnect Server"));
     bLoginFinished = false;
 }
 
 void Login::onConnectStatus(bool success) {
     if (success) {
-        progress("Connect successfully, please wait...");
+        progress(LocalizedTerms::Get("Connect successfully, please wait..."));
         return;
     }
     Net::NetApp* app = Net::NetApp::app;
     const std::string ip = app ? app->getInitArgs().ip : std::string();
     const int port = app ? app->getInitArgs().port : 0;
-    progress(fmt::format("Connect({}:{}) is error! ", ip, port));
+    // The address sits inside the sentence, so the translated line carries the two places for it.
+    progress(fmt::format(fmt::runtime(LocalizedTerms::Get("Connect({}:{}) is error! ")), ip, port));
 }
 
 void Login::onCreateAccountResult(std::uint16_t retcode, const Net::Value::Bytes&) {
     if (retcode != 0) {
-        err("CreateAccount is error! err=" + serverErr(retcode));
+        err(LocalizedTerms::Get("CreateAccount is error! err=") + serverErr(retcode));
         return;
     }
-    progress(Net::NetApp::validEmail(stringAccount)
-                 ? "createAccount is successfully, Please activate your Email!"
-                 : "createAccount is successfully!");
+    progress(LocalizedTerms::Get(Net::NetApp::validEmail(stringAccount)
+                                     ? "createAccount is successfully, Please activate your Email!"
+                                     : "createAccount is successfully!"));
 }
 
 void Login::onLoginFailed(std::uint16_t failedcode) {
@@ -189,33 +195,33 @@ void Login::onLoginFailed(std::uint16_t failedcode) {
         std::string datas;
         if (Net::NetApp* app = Net::NetApp::app)
             for (std::uint8_t b : app->serverdatas()) datas += b < 128 ? static_cast<char>(b) : '?';
-        err("Login is failed, err=" + serverErr(failedcode) + ", " + datas);
+        err(LocalizedTerms::Get("Login is failed, err=") + serverErr(failedcode) + ", " + datas);
         return;
     }
-    err("Login is failed, err=" + serverErr(failedcode));
+    err(LocalizedTerms::Get("Login is failed, err=") + serverErr(failedcode));
 }
 
 void Login::onVersionNotMatch(const std::string&, const std::string&) { info(""); }
 void Login::onScriptVersionNotMatch(const std::string&, const std::string&) { info(""); }
 
 void Login::onLoginBaseappFailed(std::uint16_t failedcode) {
-    err("LoginBaseapp is failed, err=" + serverErr(failedcode));
+    err(LocalizedTerms::Get("LoginBaseapp is failed, err=") + serverErr(failedcode));
 }
 
-void Login::onLoginBaseapp() { progress("Lonnect to loginBaseapp, please wait..."); }
+void Login::onLoginBaseapp() { progress(LocalizedTerms::Get("Lonnect to loginBaseapp, please wait...")); }
 void Login::Loginapp_importClientMessages() {}
 void Login::Baseapp_importClientMessages() {}
 void Login::Baseapp_importClientEntityDef() {}
 
 void Login::onLoginSuccessfully(std::uint64_t, std::int32_t, Net::Entity*) {
-    progress("Login is successfully!");
+    progress(LocalizedTerms::Get("Login is successfully!"));
     loginState = stateAccount;
 }
 
 void Login::keepAvatarList(const Net::Value& avatars) {
     ui_avatarList = Net::AvatarTable::fromValue(avatars);
     if (!ui_avatarList.empty() || createAvatar) return;
-    progress("Create player avatar");
+    progress(LocalizedTerms::Get("Create player avatar"));
     createAvatar = true;
     const std::string name = GameConfig::getRandDefaultUserName();
     Net::Event::fireIn(vocab::in::reqCreateAvatar, {std::uint8_t{1}, name});
@@ -229,19 +235,19 @@ void Login::onCreateAvatarResult(std::uint8_t retcode, const Net::Value::Table&,
     if (retcode == 0)
         keepAvatarList(avatars);
     else
-        err(fmt::format("Error creating avatar, errcode={}", retcode));
+        err(LocalizedTerms::Get("Error creating avatar, errcode=") + std::to_string(retcode));
 }
 
 void Login::onRemoveAvatar(std::uint64_t dbid, const Net::Value& avatars) {
     if (dbid != 0)
         keepAvatarList(avatars);
     else
-        err("Delete the avatar error!");
+        err(LocalizedTerms::Get("Delete the avatar error!"));
 }
 
 void Login::onAvatarEnterWorld(std::uint64_t, std::int32_t, const std::shared_ptr<Net::Avatar>& avatar) {
     if (!avatar || !avatar->isPlayer()) return;
-    progress("Login successful");
+    progress(LocalizedTerms::Get("Login successful"));
     bLoginFinished = true;
     // A screen refused for want of the log-in said so; that is over now.
     StatusLine::withdraw(LocalizedTerms::Connecting_to_server__please_try_again_later());

@@ -2,6 +2,8 @@
 
 #include "arena/scene_mgr.hpp"
 #include "config/game_save_data.hpp"
+#include "config/localized_terms.hpp"
+#include "config/status_line.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/toggle.hpp"
@@ -191,5 +193,15 @@ void RankChoose::clearGrid() {
 void Rank::jumpBackMain() { SceneMgr::GetInstance().enterSceneMain(); }
 
 void Rank::testGetRank() {
-    if (JsonNetwork* service = JsonNetwork::instance()) service->get_rank_data("limit_length");
+    JsonNetwork* service = JsonNetwork::instance();
+    // Without a host nothing would be sent and nothing would come back, so say so at once.
+    if (!service || !JsonNetwork::configured()) {
+        StatusLine::info(LocalizedTerms::Get("No rank service is set up."));
+        return;
+    }
+    StatusLine::info(LocalizedTerms::Get("Asking the rank service..."));
+    service->get_rank_data("limit_length", [](const std::string& error) {
+        StatusLine::info(LocalizedTerms::Get(error.empty() ? "The rank service answered."
+                                                           : "The rank service could not be reached."));
+    });
 }

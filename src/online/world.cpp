@@ -67,6 +67,10 @@ void World::start() {
         const std::string event = entry.name == "set_entityName" ? vocab::out::set_name : entry.name;
         Net::Event::registerOut(event, this, entry.name);
     }
+    // A lost connection ends the room: the client starts afresh with no space, and the next room
+    // tells its own map. Until then nobody who enters, the player included, is put into the old one.
+    Net::Event::registerOut(vocab::out::onDisableConnect, this, "leaveRoom",
+                            [this] { spaceResPath_.clear(); });
 }
 
 void World::onDestroy() {

@@ -222,6 +222,10 @@ void buildManager(Scene& s, color::Snake& snake, ColorGenerator& generator) {
     }
 
     mode_panels::buildHud(canvas, gm);
+    // On the light field a dark band would only grey the course beneath; the counters carry their
+    // own outlines, as in the sky game.
+    if (PanelGroup* hud = gm.GAME_CG.get())
+        if (GameObject* band = hud->gameObject().find("band")) band->setActive(false);
     mode_panels::buildMenu(
         canvas, gm, {LocalizedTerms::Color_Mode(), LocalizedTerms::Get("Eat your colour, dodge the rest")});
     color_parts::buildMenuExtras(gm.MENU_CG.get()->gameObject(), gm);

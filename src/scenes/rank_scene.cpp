@@ -5,6 +5,7 @@
 #include "config/localized_terms.hpp"
 #include "engine/object/component.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/grid_layout.hpp"
 #include "engine/ui/image.hpp"
@@ -54,6 +55,8 @@ constexpr float kRowHeight = 76;
 constexpr float kRowsWidth = 760;
 constexpr float kHeadBox = 60;
 constexpr float kHeadPicture = 150;  // drawn at the rows' head scale
+constexpr float kWebBadge = 84;
+constexpr float kWebFromEdge = 84;  // the web button's centre from the right edge, room for its caption
 constexpr Color kToggleOff = rgb(0x3a93e6);
 constexpr Color kToggleOn = rgb(0x2f9a46);
 constexpr Color kRowTint = rgba(0xeef6f0ff);
@@ -132,6 +135,15 @@ GameObject& headPictures(Scene& scene) {
     return holder;
 }
 
+// In the title band's other corner: asks the web rank service for its list, and says how it went.
+void webRanksButton(GameObject& canvas, Rank& rank) {
+    Button& web = theme::badgeButton(canvas, "testGetRank", "green", "globe", kWebBadge);
+    theme::place(web.gameObject(), {1, 0}, {kWebBadge, kWebBadge}, {-kWebFromEdge, 16 + kWebBadge / 2});
+    web.onClick.add(rank, [&rank] { rank.testGetRank(); });
+    shell_screen::label(canvas, "webRanksCaption", LocalizedTerms::Get("Web ranks"), {1, 0}, {150, 34},
+                        {-kWebFromEdge, 16 + kWebBadge + 18}, 24, rgb(0x24543a), true);
+}
+
 }  // namespace
 
 void buildRankScene(Scene& scene) {
@@ -140,6 +152,7 @@ void buildRankScene(Scene& scene) {
     RankChoose& ranks = canvas.addComponent<RankChoose>();
     shell_screen::backButton(canvas, rank, [&rank] { rank.jumpBackMain(); });
     if (!JsonNetwork::instance()) scene.create("JsonNetwork").addComponent<JsonNetwork>();
+    webRanksButton(canvas, rank);
 
     GameObject& lists = theme::panel(canvas, "lists", {0, 0});
     lists.getComponent<RectTransform>()

@@ -184,4 +184,30 @@ TEST_F(RankServiceClient, AFailedRequestIsLoggedAndChangesNothing) {
     EXPECT_FALSE(log.lines(engine::LogKind::Error).empty());
 }
 
+// The rank screen's web button, as a player reaches it from the menu: it says what came of the
+// request, and says at once when there is no service to ask.
+TEST_F(RankServiceClient, TheRankScreensWebButtonSaysHowTheRequestWent) {
+    ASSERT_TRUE(ok("tap achievement"));
+    run("wait 0.6");
+    ASSERT_EQ(run("state")["scene"], "rank");
+    struct Case {
+        std::string host;
+        int port;
+        const char* notice;
+        std::size_t posts;
+    };
+    for (const Case& c : {Case{"127.0.0.1", service.port, "The rank service answered.", 1},
+                          Case{"", service.port, "No rank service is set up.", 1},
+                          Case{"127.0.0.1", 1, "The rank service could not be reached.", 1}}) {
+        JsonNetwork::URL = c.host;
+        JsonNetwork::port = c.port;
+        ASSERT_TRUE(ok("tap testGetRank"));
+        settle();
+        run("wait 0.05");
+        EXPECT_TRUE(has(run("state")["texts"], c.notice)) << c.notice;
+        EXPECT_EQ(service.received().size(), c.posts) << c.notice;
+    }
+    EXPECT_NE(service.received()[0].find("\"key\":\"limit_length\""), std::string::npos);
+}
+
 }  // namespace

@@ -8,8 +8,10 @@
 #include "config/status_line.hpp"
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "netclient/event.hpp"
+#include "netclient/net_app.hpp"
 #include "online/avatar.hpp"
 #include "online/cs2lua_interface.hpp"
 #include "online/login.hpp"
@@ -172,6 +174,36 @@ TEST_F(LoginFixture, ProgressStaysQuietButFailuresAndChatLinesShow) {
     EXPECT_EQ(StatusLine::labelMsg.get(), "Login is failed, err=7");
     login().onMainReceiveChatMsg(avatar(true).get(), "Moss: hi");
     EXPECT_EQ(StatusLine::labelMsg.get(), "Moss: hi");
+}
+
+// The refusals are shown in the player's language; the server's own word for the error, which
+// has no translation, follows as it came.
+TEST_F(LoginFixture, RefusalsAreShownInThePlayersLanguageWithTheServersWordKept) {
+    until(0.1f);
+    struct Case {
+        const char* language;
+        std::string kicked, failed;
+    };
+    for (const Case& c : {Case{"en", "Kick, disconnect!, reason=9", "Login is failed, err=7"},
+                          Case{"zh", "已被踢出，连接断开！原因：9", "登录失败，错误：7"},
+                          Case{"ar", "تم طردك وقُطع الاتصال! السبب: 9", "فشل تسجيل الدخول، الخطأ: 7"}}) {
+        engine::Device::setLanguage(c.language);
+        login().onKicked(9);
+        EXPECT_EQ(StatusLine::labelMsg.get(), c.kicked) << c.language;
+        login().onLoginFailed(7);
+        EXPECT_EQ(StatusLine::labelMsg.get(), c.failed) << c.language;
+        // A translated line that holds the address keeps it.
+        GameConfig::bShowLoginInfo = true;
+        login().onConnectStatus(false);
+        EXPECT_NE(StatusLine::labelMsg.get().find(":0)"), std::string::npos) << c.language;
+        GameConfig::bShowLoginInfo = false;
+    }
+    engine::Device::setLanguage("");
+
+    // A code that the client's error table does not know is still shown, as its number.
+    Net::NetApp client{Net::NetArgs{}};
+    login().onLoginBaseappFailed(12);
+    EXPECT_EQ(StatusLine::labelMsg.get(), "LoginBaseapp is failed, err=12");
 }
 
 TEST_F(LoginFixture, TheNoticeThatTheLogInIsNotDoneGoesWhenItIsDone) {

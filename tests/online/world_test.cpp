@@ -52,6 +52,20 @@ TEST_F(OnlineWorld, OnlyAvatarsInARoomGetASnake) {
     EXPECT_EQ(run("objects OtherPlayer")["objects"].size(), 1u) << "entering twice makes one snake";
 }
 
+// After a lost connection the old room is gone: avatars that enter before the next room's map
+// came are put into none.
+TEST_F(OnlineWorld, ALostConnectionForgetsTheRoom) {
+    fire(vocab::out::addSpaceGeometryMapping, {"spaces/gameMap/arena"});
+    fire(vocab::out::onDisableConnect, {});
+    auto fern = avatar(1043);
+    fire(vocab::out::onEnterWorld, {fern});
+    EXPECT_FALSE(snakeNamed("Avatar_1043")) << "put into a stale room";
+
+    fire(vocab::out::addSpaceGeometryMapping, {"spaces/gameMap/arena"});
+    fire(vocab::out::onEnterWorld, {fern});
+    EXPECT_TRUE(snakeNamed("Avatar_1043")) << "the next room takes players again";
+}
+
 TEST_F(OnlineWorld, ALobbyMappingLeavesTheModeAlone) {
     FightManager::mode = GameConfig::classicMode;
     fire(vocab::out::addSpaceGeometryMapping, {"spaces/lobby"});

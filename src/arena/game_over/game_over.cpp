@@ -78,6 +78,9 @@ void GameOver::awake() {
 
 void GameOver::onDestroy() {
     if (_instance->get() == this) _instance = engine::Ref<GameOver>();
+    // The batches clear the match's segments only while this screen lives; a player who leaves
+    // before they are done must not find the rest in the menu or the next match.
+    FightManager::force_remove_unload_body();
 }
 
 void GameOver::registerVideoCallbacks() {

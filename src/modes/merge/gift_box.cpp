@@ -11,6 +11,8 @@
 
 namespace {
 bool pointerOnMe(const engine::Transform& t) {
+    // A tap that lands on the interface is the interface's: an open panel's shade, like every panel of
+    // the game, keeps taps from the field beneath it, so a box is never opened through a button.
     engine::UiSystem* ui = engine::UiSystem::current();
     if (ui && ui->overInterface(engine::Input::pointerPosition())) return false;
     engine::Camera* camera = engine::Camera::main();
