@@ -160,6 +160,7 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
     std::string dataDir, server = "local", adverts = "house", language, seed, clock;
     std::string advertKey = kDefaultAdvertKey, interstitialUnit, rewardedUnit;
     bool realtime = false;
+    bool window = false;
     cli.add_option("--data-dir", dataDir,
                    "profile, preferences and caches (default: brackenloop in the XDG data folder)")
         ->type_name("DIR");
@@ -204,6 +205,8 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
         ->type_name("HEX16");
     if (driver) {
         cli.add_flag("--realtime", realtime, "pace frames by the real clock");
+        cli.add_flag("--window", window,
+                     "draw in a real window on the display (the same pictures at its size)");
         cli.add_option("--clock", clock, "start the wall clock here and move it with game time")
             ->check(kSeconds)
             ->type_name("SECONDS");
@@ -259,6 +262,7 @@ ParsedSettings parseSettings(Program program, int argc, const char* const* argv)
     }
     if (!cipherSalt.empty()) s.prefsCipherSalt = cipherSalt;
     s.realtime = realtime;
+    s.window = window;
     if (!clock.empty()) {
         double c = 0;
         std::from_chars(clock.data(), clock.data() + clock.size(), c);

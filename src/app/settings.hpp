@@ -45,6 +45,7 @@ struct Settings {
     std::string rewardedUnit = "b7f20d4e9a6c1358";
     // The test driver's own.
     bool realtime = false;
+    bool window = false;          // draw in a real window in place of an off-screen surface
     std::optional<double> clock;  // the wall clock's start, seconds since 1970
 };
 

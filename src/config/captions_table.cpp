@@ -95,6 +95,20 @@ const std::vector<Translation>& captions() {
         {"New plane!", "新飞机！", "طائرة جديدة!"},
         {"Every plane flies twice as fast for two minutes.", "两分钟内所有飞机速度翻倍。", "تطير كل الطائرات بضعف السرعة لمدة دقيقتين."},
         {"Your planes kept flying while you were away.", "你不在的时候，飞机一直在飞。", "واصلت طائراتك الطيران أثناء غيابك."},
+        // The skins' names, as the shop shows them
+        {"Red", "红色", "أحمر"},
+        {"Green", "绿色", "أخضر"},
+        {"Yellow", "黄色", "أصفر"},
+        {"Soldier", "士兵", "الجندي"},
+        {"Rocket", "火箭", "الصاروخ"},
+        {"Worker", "工人", "العامل"},
+        {"Wolf", "狼", "الذئب"},
+        {"Dog", "狗狗", "الكلب"},
+        {"Tiger", "老虎", "النمر"},
+        {"King", "国王", "الملك"},
+        {"Rose", "玫瑰", "الوردة"},
+        {"Angel", "天使", "الملاك"},
+        {"Lover", "恋人", "الحبيب"},
     };
     return table;
 }

@@ -50,7 +50,9 @@ constexpr float kWinDepth = 0.8f;
 constexpr int kStripeOrder = -100, kWinOrder = -10, kLineOrder = -5, kBlockOrder = 10, kBodyOrder = 20,
               kHeadOrder = 30, kFaceOrder = 31, kGraceOrder = 29, kBurstOrder = 40;
 
-constexpr float kMusicVolume = 0.35f;
+// The same tracks as the other games play, at the same level, so that the music does not drop when
+// the colour game starts.
+constexpr float kMusicVolume = 0.6f;
 const char* const kTracks[] = {"music_calm", "music_bright", "music_drift"};
 
 Ref<AudioClip> clip(const char* name) {

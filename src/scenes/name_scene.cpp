@@ -12,6 +12,7 @@
 #include "scenes/theme.hpp"
 #include "shell/screens/name.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,8 +115,12 @@ void recordsCard(GameObject& canvas, Name& screen) {
         back.tint = kRowTint;
         back.cornerRadius = 20;
         back.raycastTarget = false;
-        Label& mode = shell_screen::label(row, "mode", line.mode(), {0, 0.5f}, {kModeWidth, 60},
-                                          {24 + kModeWidth / 2, 0}, 30, theme::kInk, true);
+        // A row with one record leaves the mode's name the room of the other, so that a long name
+        // keeps the size of the rest rather than shrinking.
+        const float modeWidth =
+            std::max(kModeWidth, kWidth - 88 - static_cast<float>(line.records.size()) * kRecordSlot);
+        Label& mode = shell_screen::label(row, "mode", line.mode(), {0, 0.5f}, {modeWidth, 60},
+                                          {24 + modeWidth / 2, 0}, 30, theme::kInk, true);
         mode.style.align = HAlign::Left;
         // One or two records to the right of the mode's name, each a slot with an icon, its kind
         // and the figure, which ends clear of the next slot's icon.

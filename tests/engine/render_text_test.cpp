@@ -60,11 +60,21 @@ TEST(Text, FittingShrinksUntilItFitsAndWrappingKeepsTheWidth) {
         fitted.size = size;
         const glm::vec2 got = text.measure(c.text, fitted, c.wrap ? c.box.x : 0);
         EXPECT_LE(got.x, c.box.x + 0.5f) << c.text;
-        EXPECT_LE(got.y, c.box.y + 0.5f) << c.text;
+        // Wrapped lines stack by their line height; a single line only has to fit what it draws.
+        if (c.wrap) {
+            EXPECT_LE(got.y, c.box.y + 0.5f) << c.text;
+        }
         if (std::string_view(c.text) == "Short") {
             EXPECT_EQ(size, 40);
         }
     }
+    // The Arabic face has a line far taller than its letters: a caption in Arabic keeps the size
+    // of the same caption in English where both fit the width, and still shrinks where it is tall.
+    TextStyle caption = style(30);
+    caption.bold = true;
+    EXPECT_EQ(text.fittedSize("Time Mode", caption, {280, 40}), 30);
+    EXPECT_EQ(text.fittedSize("نمط الوقت", caption, {280, 40}), 30);
+    EXPECT_LT(text.fittedSize("نمط الوقت", caption, {280, 20}), 25);
     const glm::vec2 one = text.measure("one two three four five six", style(), 0);
     const glm::vec2 wrapped = text.measure("one two three four five six", style(), 150);
     EXPECT_LE(wrapped.x, 150);

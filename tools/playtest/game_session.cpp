@@ -4,20 +4,35 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/text_mesh.hpp"
 
+#include <filesystem>
+
 namespace playtest {
 
 std::unique_ptr<GameSession> GameSession::create(const app::Settings& settings, std::string* error) {
     std::unique_ptr<GameSession> s(new GameSession());
     app::App::Options options;
-    options.headless = true;
+    options.headless = !settings.window;
     s->app_ = app::App::create(settings, app::Program::Playtest, options, error);
     if (!s->app_) return nullptr;
 
     engine::Screen& screen = s->app_->screen();
     Hooks hooks;
+    // A window must hear from its display between frames, or it never takes its size.
+    if (!screen.headless())
+        hooks.beforeFrame = [&screen, rt = &s->app_->runtime()] { screen.pumpEvents(*rt); };
     hooks.shot = [&screen, rt = &s->app_->runtime()](const std::string& file) -> std::string {
+        if (screen.headless()) {
+            screen.draw(*rt);
+            return screen.savePng(file) ? std::string() : "could not write " + file;
+        }
+        // A window's picture is read back while a frame is drawn, before it is shown. The frame
+        // before it lets a window that has just turned take its new shape.
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
         screen.draw(*rt);
-        return screen.savePng(file) ? std::string() : "could not write " + file;
+        screen.savePng(file);
+        screen.draw(*rt);
+        return std::filesystem::exists(file, ec) ? std::string() : "could not write " + file;
     };
     hooks.worldTexts = [] { return engine::shownWorldTexts(); };
     hooks.worldToScreen = [](const glm::vec3& p) { return engine::screenPointOnMain(p); };

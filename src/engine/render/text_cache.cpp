@@ -124,6 +124,11 @@ struct TextCache::Impl {
         pango_layout_get_extents(layout, &ink, &log);
         return log;
     }
+    PangoRectangle ink() const {
+        PangoRectangle ink, log;
+        pango_layout_get_extents(layout, &ink, &log);
+        return ink;
+    }
     static glm::vec2 sizeOf(const PangoRectangle& r) {
         return {static_cast<float>(r.width) / PANGO_SCALE, static_cast<float>(r.height) / PANGO_SCALE};
     }
@@ -182,7 +187,11 @@ float TextCache::fittedSize(std::string_view text, const TextStyle& style, glm::
     float size = style.size;
     for (int i = 0; i < 24 && size > 4; ++i) {
         impl_->lay(text, style, size, width);
-        const glm::vec2 got = Impl::sizeOf(impl_->logical());
+        glm::vec2 got = Impl::sizeOf(impl_->logical());
+        // A single line fits when what it draws fits. Its logical height is the tallest font's
+        // line, and the Arabic face's is twice its size: by that, Arabic would come out at half
+        // the size of the same caption in English.
+        if (!style.wrap) got.y = std::min(got.y, Impl::sizeOf(impl_->ink()).y);
         if (got.x <= room.x + 0.01f && got.y <= room.y + 0.01f) break;
         // One line shrinks in proportion; wrapped text rewraps, so creep down.
         const float ratio = std::min(room.x / std::max(got.x, 1.0f), room.y / std::max(got.y, 1.0f));

@@ -117,7 +117,7 @@ void luashop::refreshNameButton(const std::string& name, engine::GameObject& tem
 
     if (engine::GameObject* o = tempShopItem.find("NameLabel"))
         if (auto* label = o->getComponent<engine::Label>())
-            label->setText(skinConfigData::getClientDesc(name));
+            label->setText(LocalizedTerms::Get(skinConfigData::getClientDesc(name)));
     const bool owned = userGameData::checkHadSkin(name);
     setShown(tempShopItem.find("HadLabel"), owned);
     engine::GameObject* priceObject = tempShopItem.find("PriceObject");
@@ -160,7 +160,7 @@ void luashop::clickBgButton(engine::GameObject& currentBtnObj) {
             window->setActive(true);
             if (engine::GameObject* o = window->findDeep("BuySkinName"))
                 if (auto* label = o->getComponent<engine::Label>())
-                    label->setText(skinConfigData::getClientDesc(key));
+                    label->setText(LocalizedTerms::Get(skinConfigData::getClientDesc(key)));
             if (engine::GameObject* o = window->findDeep("BuySkinPrice"))
                 if (auto* label = o->getComponent<engine::Label>())
                     label->setText(std::to_string(skinConfigData::getClientPrice(key)));
