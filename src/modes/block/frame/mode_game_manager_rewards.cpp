@@ -133,7 +133,9 @@ void ModeGameManager::delayCloseLoadingAdObj() { setActive(loadingAdObj, false);
 // Menu gifts
 
 void ModeGameManager::showLuckRubyLibao() {
-    if (phase() == Phase::Menu && AdmobDlg::canShowLuckRubyLibao()) setActive(luckRubyLibaoBtn, true);
+    // Not over a game that has started meanwhile; a mode that keeps its game-over state under the
+    // menu is in its menu all the same.
+    if (phase() != Phase::Game && AdmobDlg::canShowLuckRubyLibao()) setActive(luckRubyLibaoBtn, true);
 }
 
 void ModeGameManager::jumpRubyLibao() {
