@@ -100,7 +100,11 @@ void ModeGameManager::closeRewardDlg() {
     const bool wasOpen = shown(VIDEOREWARD_CG) || rewardPending_;
     giveReward();
     DisableCG(VIDEOREWARD_CG);
-    if (wasOpen) invoke("showLuckRubyLibao", kLuckGiftDelay, &ModeGameManager::showLuckRubyLibao);
+    if (wasOpen) afterRewardDlg();
+}
+
+void ModeGameManager::afterRewardDlg() {
+    invoke("showLuckRubyLibao", kLuckGiftDelay, &ModeGameManager::showLuckRubyLibao);
 }
 
 void ModeGameManager::closeRewardButton() { closeRewardDlg(); }
