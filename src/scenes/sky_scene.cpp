@@ -22,6 +22,7 @@
 #include "engine/render/sky_box.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/panel_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "modes/sky/sky_mode_camera_manager.hpp"
 #include "modes/sky/sky_mode_game_manager.hpp"
 #include "modes/sky/sky_mode_generator.hpp"
@@ -287,6 +288,10 @@ void buildManager(Scene& s) {
         if (GameObject* band = hud->gameObject().find("band")) band->setActive(false);
     mode_panels::buildMenu(
         canvas, gm, {LocalizedTerms::Sky_Mode(), LocalizedTerms::Get("Jump the gaps, dodge the blocks")});
+    // The snake lies just under the swipe hint on the menu; the how-to line goes above the hand,
+    // so that it does not cover the snake's eyes.
+    if (GameObject* hint = gm.fingerLineObj.get())
+        if (GameObject* words = hint->find("words")) words->getComponent<RectTransform>()->at({0, -80});
     mode_panels::buildRelive(canvas, gm);
     mode_panels::buildResult(canvas, gm);
     mode_panels::buildGifts(canvas, gm);

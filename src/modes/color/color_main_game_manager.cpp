@@ -145,13 +145,9 @@ void ColorMainGameManager::addLevel() {
     if (bLevelUp && !before) iLevelContinueFailedCnt = 0;
 }
 
-void ColorMainGameManager::closeRewardDlg() {
-    cancelInvoke("closeRewardDlg");
-    const bool wasOpen = shown(VIDEOREWARD_CG) || rewardPending();
-    giveReward();
-    DisableCG(VIDEOREWARD_CG);
-    if (wasOpen && !checkShowFreeSkinPanel())
-        invoke("showLuckRubyLibao", kLuckGiftDelay, &ModeGameManager::showLuckRubyLibao);
+void ColorMainGameManager::afterRewardDlg() {
+    // A free skin may be offered first; the lucky gift waits for a close without one.
+    if (!checkShowFreeSkinPanel()) ModeGameManager::afterRewardDlg();
 }
 
 float ColorMainGameManager::getProcessValue() {

@@ -61,7 +61,6 @@ public:
     void SetGame() override;
     void DoSetGameover() override;
     void addLevel() override;
-    void closeRewardDlg() override;
     float getProcessValue() override;
     void playerWillDie() override;
 
@@ -95,5 +94,6 @@ protected:
     void onModeFrame() override;
     void onGameOverCleanUp() override;
     void onReliveGranted() override;
+    void afterRewardDlg() override;
     void showGameOverMenu() override;
 };

@@ -1,5 +1,6 @@
 // The colour game in its scene: what the head's touches do, the relive's grace, the colour lines
-// and the vibration switch, the lost games in a row, and what a game over sends and pays.
+// and the vibration switch, the lost games in a row, what a game over sends and pays, and the lucky
+// gift that the menu after a game offers.
 #include "color_game.hpp"
 
 #include "engine/core/time.hpp"
@@ -184,6 +185,27 @@ TEST_F(ColorPlay, LostGamesInARowCountUntilTheLevelIsWon) {
     EXPECT_EQ(CM::iLevelContinueFailedCnt, 0);
     EXPECT_EQ(CM::iColorModeLevel, 8);
     EXPECT_EQ(heardOf("pveColorLevel").back(), "pveColorLevel 8");
+}
+
+TEST_F(ColorPlay, TheLuckyGiftComesUpOnTheGameOverMenu) {
+    // The menu after a game stands over the ended game's state; the gift must still come.
+    wait(60);
+    for (int game = 0; game < 5 && !tappable("jumpRubyLibao"); ++game) {
+        startEndless();
+        blockOnHead(false);
+        frame();
+        toResult();
+        takeReward();
+        declineOffers();
+        wait(1.2f);
+    }
+    EXPECT_EQ(CM::gameStatus, CM::GameStatus::GAMEOVER);
+    ASSERT_TRUE(tappable("jumpRubyLibao"));
+    const float had = rubies();
+    ASSERT_TRUE(must("tap jumpRubyLibao"));
+    watchVideo();
+    EXPECT_EQ(rubies(), had + 10);
+    ASSERT_TRUE(must("tap clickGetLuckRubyLibaoBtn"));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ public:
     void updateDoubleText();
     void showWaitReward();
     void giveReward();
-    virtual void closeRewardDlg();
+    void closeRewardDlg();
     void closeRewardButton();
     void giveUpRewardButton();
     void clickGetRewardBtn();
@@ -186,6 +186,8 @@ protected:
     virtual void onModeFrame() {}
     virtual void onGameOverCleanUp() {}
     virtual void onReliveGranted() {}
+    // What follows the result dialog's close: the lucky-gift check a second later.
+    virtual void afterRewardDlg();
     // The menu that a game over leaves the player in; a mode may keep its game-over state there.
     virtual void showGameOverMenu() { SetMenu(); }
 

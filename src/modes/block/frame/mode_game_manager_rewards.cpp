@@ -100,7 +100,11 @@ void ModeGameManager::closeRewardDlg() {
     const bool wasOpen = shown(VIDEOREWARD_CG) || rewardPending_;
     giveReward();
     DisableCG(VIDEOREWARD_CG);
-    if (wasOpen) invoke("showLuckRubyLibao", kLuckGiftDelay, &ModeGameManager::showLuckRubyLibao);
+    if (wasOpen) afterRewardDlg();
+}
+
+void ModeGameManager::afterRewardDlg() {
+    invoke("showLuckRubyLibao", kLuckGiftDelay, &ModeGameManager::showLuckRubyLibao);
 }
 
 void ModeGameManager::closeRewardButton() { closeRewardDlg(); }
@@ -133,7 +137,9 @@ void ModeGameManager::delayCloseLoadingAdObj() { setActive(loadingAdObj, false);
 // Menu gifts
 
 void ModeGameManager::showLuckRubyLibao() {
-    if (phase() == Phase::Menu && AdmobDlg::canShowLuckRubyLibao()) setActive(luckRubyLibaoBtn, true);
+    // Not over a game that has started meanwhile; a mode that keeps its game-over state under the
+    // menu is in its menu all the same.
+    if (phase() != Phase::Game && AdmobDlg::canShowLuckRubyLibao()) setActive(luckRubyLibaoBtn, true);
 }
 
 void ModeGameManager::jumpRubyLibao() {
