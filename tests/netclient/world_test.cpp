@@ -16,7 +16,13 @@ protected:
         ClientFixture::SetUp();
         start();
         firstLogin();
-        ScriptJournal::get().take();
+        // The account's base property reaches its setter a moment after the log-in's last
+        // message, on the client's thread; the tests start once it has, with an empty journal.
+        ASSERT_TRUE(pumpUntil([] {
+            for (const std::string& line : ScriptJournal::get().take())
+                if (line.starts_with("Account.set_common_prop(accountName")) return true;
+            return false;
+        }));
         events.clear();
     }
     void send(const Bytes& b) { baseapp.send(b); }
