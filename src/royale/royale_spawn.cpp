@@ -39,11 +39,6 @@ void say(const std::string& text) {
 
 }  // namespace
 
-std::pair<float, float> RoyaleSpawn::stateWindow(int state) {
-    if (state < 0 || state > Timeout) return {0, 0};
-    return {kWindows[state].from, kWindows[state].to};
-}
-
 void RoyaleSpawn::awake() {
     _instance = engine::Ref<RoyaleSpawn>(this);
     // The layout stands on the location grid, whether or not a configuration object built it yet.

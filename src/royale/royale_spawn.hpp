@@ -128,8 +128,6 @@ public:
     static int getCurResponsePlayerRate();
     int getRoyaleRankByGameover() const;
     static void initHardRate();
-    // The window [from, to) of match-clock seconds in which a state is entered.
-    static std::pair<float, float> stateWindow(int state);
 
     // --- Layout (royale_spawn_layout.cpp) ---
     void generate_alive_center();

@@ -170,16 +170,6 @@ Ref<AudioClip> Audio::putClip(const std::string& name, std::unique_ptr<AudioClip
     return Ref<AudioClip>(slot.get());
 }
 
-void Audio::setMasterVolume(float volume) {
-    master_ = std::clamp(volume, 0.0f, 1.0f);
-    for (int i = 0; i < kChannels; ++i) applyVolume(i);
-}
-
-void Audio::setMuted(bool muted) {
-    muted_ = muted;
-    for (int i = 0; i < kChannels; ++i) applyVolume(i);
-}
-
 double Audio::now() const {
     if (clock_) return clock_();
     if (Runtime::exists()) return Runtime::current().realTime();
@@ -207,7 +197,7 @@ int Audio::freeChannel(bool loop) const {
 void Audio::applyVolume(int channel) {
     if (!device_) return;
     const Channel& ch = channels_[static_cast<std::size_t>(channel)];
-    const float level = muted_ ? 0.0f : std::clamp(ch.volume, 0.0f, 1.0f) * master_;
+    const float level = std::clamp(ch.volume, 0.0f, 1.0f);
     Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 

@@ -39,12 +39,6 @@ public:
     Ref<AudioClip> clip(const std::string& name);
     Ref<AudioClip> addClip(const std::string& name, Pcm pcm);
 
-    // The whole game's level and mute, over every source's own.
-    void setMasterVolume(float volume);
-    float masterVolume() const { return master_; }
-    void setMuted(bool muted);
-    bool muted() const { return muted_; }
-
     // Voices, for sources. An id of 0 means nothing was played (no free channel, or no clip).
     std::uint64_t play(const AudioClip& clip, float volume, bool loop);
     void stop(std::uint64_t voice);
@@ -77,8 +71,6 @@ private:
     std::vector<std::thread> makers_;  // the threads that make synthesized clips
     std::vector<Channel> channels_;
     std::uint64_t nextVoice_ = 1;
-    float master_ = 1;
-    bool muted_ = false;
     std::function<double()> clock_;
 };
 

@@ -3,17 +3,8 @@
 #include <system_error>
 
 namespace engine {
-namespace {
-std::filesystem::path& chosen() {
-    static std::filesystem::path p;
-    return p;
-}
-}  // namespace
-
-void setAssetDir(std::filesystem::path dir) { chosen() = std::move(dir); }
 
 std::filesystem::path assetDir() {
-    if (!chosen().empty()) return chosen();
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {

@@ -7,7 +7,5 @@
 namespace engine {
 
 std::filesystem::path assetDir();
-// For tests and tools that bring their own assets; empty goes back to looking.
-void setAssetDir(std::filesystem::path dir);
 
 }  // namespace engine

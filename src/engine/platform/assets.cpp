@@ -7,11 +7,6 @@
 namespace engine {
 namespace {
 
-std::filesystem::path& overrideRoot() {
-    static std::filesystem::path root;
-    return root;
-}
-
 std::filesystem::path executableFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -22,7 +17,6 @@ std::filesystem::path executableFolder() {
 
 std::vector<std::filesystem::path> Assets::roots() {
     std::vector<std::filesystem::path> out;
-    if (!overrideRoot().empty()) out.push_back(overrideRoot());
     if (const auto exe = executableFolder(); !exe.empty()) {
         out.push_back(exe / "assets");
         out.push_back(exe.parent_path() / "assets");
@@ -41,7 +35,5 @@ std::optional<std::filesystem::path> Assets::find(std::string_view relative) {
     }
     return std::nullopt;
 }
-
-void Assets::setOverride(std::filesystem::path root) { overrideRoot() = std::move(root); }
 
 }  // namespace engine

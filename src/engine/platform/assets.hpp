@@ -16,8 +16,6 @@ public:
     static std::vector<std::filesystem::path> roots();
     // The first existing file of that path below a root ("sounds/eat.recipe").
     static std::optional<std::filesystem::path> find(std::string_view relative);
-    // Puts a folder before all others; empty takes it away again.
-    static void setOverride(std::filesystem::path root);
 };
 
 }  // namespace engine

@@ -160,8 +160,6 @@ void Runtime::awakeTree(GameObject& o) {
     for (std::size_t i = 0; i < o.children_.size(); ++i) awakeTree(*o.children_[i]);
 }
 
-void Runtime::enableTree(GameObject& o) { awakeTree(o); }
-
 void Runtime::disableTree(GameObject& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];

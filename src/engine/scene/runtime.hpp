@@ -150,7 +150,6 @@ private:
     void destroyNow(GameObject& o);
     void unloadActive();
     void awakeTree(GameObject& o);
-    void enableTree(GameObject& o);
     void disableTree(GameObject& o);
     void killRoutines(const Component& owner);
     double timeExactNow() const;

@@ -1,10 +1,7 @@
 #include "engine/ui/button.hpp"
 
 namespace engine {
-void Button::click() {
-    playClickSound();
-    onClick.invoke();
-}
+void Button::click() { onClick.invoke(); }
 
 void Button::pointerDown(const PointerEvent&) {
     if (pressed_) return;

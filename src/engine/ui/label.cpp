@@ -11,11 +11,6 @@ float Label::preferredHeightAt(float width) const {
     return UiSystem::measureText(text_, style, style.wrap ? width : 0).y;
 }
 
-float Label::preferredHeight() const {
-    const RectTransform* rt = rectTransform();
-    return preferredHeightAt(rt ? rt->rectSize().x : 0);
-}
-
 void Label::draw(Painter& painter, const DrawContext& at) {
     if (text_.empty()) return;
     TextStyle s = style;

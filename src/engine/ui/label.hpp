@@ -30,7 +30,6 @@ public:
     // The size the text wants: one line for the width; for the height, broken at the laid-out
     // width when the label wraps.
     float preferredWidth() const;
-    float preferredHeight() const;
     float preferredHeightAt(float width) const;
 
     void draw(Painter& painter, const DrawContext& at) override;

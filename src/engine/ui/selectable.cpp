@@ -5,18 +5,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-std::function<void(Selectable&)>& clickSound() {
-    static std::function<void(Selectable&)> sound;
-    return sound;
-}
-}  // namespace
-
-void Selectable::setClickSound(std::function<void(Selectable&)> sound) { clickSound() = std::move(sound); }
-
-void Selectable::playClickSound() {
-    if (clickSound()) clickSound()(*this);
-}
 
 Color Selectable::feedbackTint(bool enabledHere) const {
     if (!interactable || !enabledHere) return Color(0.72f, 0.72f, 0.72f, 0.85f);

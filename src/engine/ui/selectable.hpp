@@ -26,11 +26,7 @@ public:
     void uiUpdate(float dt) override;
     bool handlesPointer() const override { return true; }
 
-    // The audio layer registers what a click sounds like; nothing plays until it does.
-    static void setClickSound(std::function<void(Selectable&)> sound);
-
 protected:
-    void playClickSound();
     bool pressed_ = false;
     float feedback_ = 0;  // 0 at rest, 1 fully pressed
 };

@@ -45,7 +45,6 @@ void Toggle::pointerUp(const PointerEvent&, bool over) {
     if (!pressed_) return;
     pressed_ = false;
     if (!over) return;
-    playClickSound();
     if (on_ && group && !group->allowSwitchOff) return;
     setIsOn(!on_);
 }
