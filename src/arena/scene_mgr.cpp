@@ -114,7 +114,7 @@ int SceneMgr::get_normal_food_num() {
 }
 
 CreateHeadMgr* SceneMgr::creator() const {
-    if (!FightManager::_instance->get()) {
+    if (!FightManager::_instance.get()) {
         engine::Log::info("没有初始化FightManager._instance");
         return nullptr;
     }
@@ -149,7 +149,7 @@ void SceneMgr::checkCreateEnemy() {
 }
 
 void SceneMgr::checkCreateCenterAndStoneAndGrassland() {
-    if (!RoyaleSpawnObj.get() || FightManager::mode != GameConfig::pveRoyaleMode) return;
+    if (!RoyaleSpawnObj || FightManager::mode != GameConfig::pveRoyaleMode) return;
     auto* director = RoyaleSpawnObj->getComponent<RoyaleSpawn>();
     if (!director) return;
     // The grass goes down before the stones, which keep off it; neither takes the final centre.

@@ -75,9 +75,8 @@ void EnemySpawn::checkAddEnemy() {
     FightManager* fm = FightManager::_instance->get();
     if (!fm) return;
     const int alive = static_cast<int>(fm->allSortSnakeList.size());
-    if (FightManager::mode == GameConfig::classicMode && alive < GameConfig::classicEnemyNum + 1)
-        add_a_enemy(false, false);
-    else if (FightManager::mode == GameConfig::limitMode && alive < GameConfig::limitEnemyNum)
+    if ((FightManager::mode == GameConfig::classicMode && alive < GameConfig::classicEnemyNum + 1) ||
+        (FightManager::mode == GameConfig::limitMode && alive < GameConfig::limitEnemyNum))
         add_a_enemy(false, false);
 }
 

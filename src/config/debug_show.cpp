@@ -24,7 +24,7 @@ const char* typeName(engine::LogKind kind) {
 }
 
 std::string typeLabel(engine::LogKind kind) {
-    const std::string name = typeName(kind);
+    std::string name = typeName(kind);
     switch (kind) {
         case engine::LogKind::Log: return "<color=white>" + name + "</color>";
         case engine::LogKind::Warning: return "<color=yellow>" + name + "</color>";

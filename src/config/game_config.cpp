@@ -21,7 +21,7 @@ GameConfig& GameConfig::GetInstance() {
     if (GameConfig* c = _instance->get()) return *c;
     bare_ = std::make_shared<GameConfig>();
     _instance = engine::Ref<GameConfig>(bare_->get());
-    return *bare_->get();
+    return *bare_.get();
 }
 
 void GameConfig::checkInitAllRoyaleLocId() {

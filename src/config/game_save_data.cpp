@@ -70,7 +70,7 @@ void GameSaveData::Save() {
 }
 
 void GameSaveData::Load() {
-    if (instance->get()) return;
+    if (instance.get()) return;
     engine::Store* s = profile();
     if (!s) return;
     for (const Saved& v : savedValues()) {
@@ -115,7 +115,7 @@ void GameSaveData::awake() {
     Load();
     if (cPlayerName->empty()) cPlayerName = GameConfig::getRandDefaultUserName();
     if (cPlayerName->empty()) cPlayerName = std::string("player");
-    if (!instance->get()) {
+    if (!instance.get()) {
         instance = engine::Ref<GameSaveData>(this);
         gameObject().dontDestroyOnLoad();
     }

@@ -83,7 +83,7 @@ void NewbeeControl::checkShowOneShoushi() {
 }
 
 void NewbeeControl::awake() {
-    if (_instance->get()) return;
+    if (_instance.get()) return;
     _instance = engine::Ref<NewbeeControl>(this);
     gameObject().dontDestroyOnLoad();
 }

@@ -47,7 +47,7 @@ std::optional<std::string> run(const PrefKey& key, std::string_view in, bool enc
                          static_cast<int>(in.size())) != 1)
         return std::nullopt;
     if (EVP_CipherFinal_ex(ctx.get(), o + n, &tail) != 1) return std::nullopt;
-    out.resize(static_cast<std::size_t>(n + tail));
+    out.resize(static_cast<std::size_t>(n) + static_cast<std::size_t>(tail));
     return out;
 }
 

@@ -35,7 +35,7 @@ std::remove_cvref_t<T> argAs(const Value& v, std::size_t i) {
                 using X = std::decay_t<decltype(x)>;
                 if constexpr (std::is_integral_v<X> && !std::is_same_v<X, bool>) {
                     if (std::in_range<D>(x)) {
-                        out = static_cast<D>(x);
+                        out = static_cast<D>(x);  // NOLINT(bugprone-signed-char-misuse): int8 is a number
                         ok = true;
                     }
                 }

@@ -217,7 +217,7 @@ inline std::string demangled(const char* name) {
 // How a listener is named in log lines: a component as "object (Class)", anything else by class.
 template <class T>
 std::string objectText(const T* obj) {
-    const std::string type = detail::demangled(typeid(*obj).name());
+    std::string type = detail::demangled(typeid(*obj).name());
     if constexpr (std::is_base_of_v<engine::Component, T>) {
         return fmt::format("{} ({})", obj->gameObject().name(), type);
     } else {

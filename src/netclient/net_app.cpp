@@ -118,7 +118,7 @@ void NetApp::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     Dbg::WARNING_MSG("Net::destroy()");
-    reset();
+    reset();  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall): from ~NetApp the base's own is meant
     _retired.clear();
     _networkInterface.reset();
     Event::deregisterIn(this);

@@ -97,9 +97,7 @@ T convert(const Value& v, const std::string& typeName) {
         }
     }
     if (!inRange<T>(*n)) throw TypeError(fmt::format("{}: {} is out of range", typeName, v.toString()));
-    if constexpr (std::is_floating_point_v<T>) {
-        return static_cast<T>(n->f);
-    } else if (n->isFloat) {
+    if (std::is_floating_point_v<T> || n->isFloat) {
         return static_cast<T>(n->f);
     } else if (n->negative) {
         return static_cast<T>(-static_cast<std::int64_t>(n->magnitude - 1) - 1);

@@ -101,7 +101,7 @@ void NetworkInterface::connectTo(const std::string& addr, int port, ConnectCallb
     connectThread_ = std::thread([this, state, attempt] { connectWorker(state, attempt); });
 }
 
-void NetworkInterface::connectWorker(std::shared_ptr<ConnectState> state, std::int32_t attempt) {
+void NetworkInterface::connectWorker(const std::shared_ptr<ConnectState>& state, std::int32_t attempt) {
     const int fd = fd_.load();
     std::string address = state->connectIP;
     std::string error;

@@ -68,7 +68,7 @@ public:
 
 private:
     void stopThreads();
-    void connectWorker(std::shared_ptr<ConnectState> state, std::int32_t attempt);
+    void connectWorker(const std::shared_ptr<ConnectState>& state, std::int32_t attempt);
 
     std::uint32_t sendBufferMax_;
     std::uint32_t recvBufferMax_;

@@ -56,6 +56,7 @@ public:
     // From any of the kinds exactly: an int is an int32, a long an int64.
     template <class V>
         requires(isKind<std::decay_t<V>>())
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): a Value is no kind, so copies skip this
     Value(V&& v) : v_(std::in_place_type<std::decay_t<V>>, std::forward<V>(v)) {}
     Value(const char* text) : v_(std::string(text)) {}
     Value(std::string_view text) : v_(std::string(text)) {}

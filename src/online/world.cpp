@@ -114,7 +114,7 @@ void World::enter(Net::Entity* entity) {
 }
 
 void World::createPlayer() {
-    if (player.get()) return;
+    if (player) return;
     Net::NetApp* app = Net::NetApp::app;
     std::shared_ptr<Net::Entity> entity = app ? app->player() : nullptr;
     // Before an avatar is chosen the client's player is the account.

@@ -45,9 +45,9 @@ void RoyaleSpawn::generateItem(int) {
     updateCanGenerateItemLocID();
     cancelInvoke(kSplitTimer);
     generateSplitItem();
+    const int gap = kWaveSpreadSeconds / iTurnSplitNum;  // whole seconds between the splits
     for (int i = 1; i < iTurnSplitNum; ++i)
-        invoke(kSplitTimer, static_cast<float>(i * (kWaveSpreadSeconds / iTurnSplitNum)),
-               &RoyaleSpawn::generateSplitItem);
+        invoke(kSplitTimer, static_cast<float>(i * gap), &RoyaleSpawn::generateSplitItem);
     showWaveMessage();
 }
 

@@ -46,7 +46,9 @@ std::vector<glm::vec2> RoyaleSpawn::getValidPathArray(glm::vec2 vCenter, int iTu
     }
     const float step = R / pow2(iTurn + 1);
     // Depth first, taking the first fit: the path is a fixed function of the final centre.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the points are the running sums
     for (float x = vCenter.x - r; x <= vCenter.x + r; x += step) {
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the same on every machine
         for (float y = vCenter.y - r; y <= vCenter.y + r; y += step) {
             const glm::vec2 p{x, y};
             if (distance(p, vCenter) > r) continue;

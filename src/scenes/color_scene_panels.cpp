@@ -137,7 +137,8 @@ void buildShop(GameObject& canvas, ColorMainGameManager& gm, ColorSkinMgr& skins
 
     for (std::size_t i = 0; i < kSkins.size(); ++i) {
         const float column = i % 2 == 0 ? -1.0f : 1.0f;
-        const float row = static_cast<float>(i / 2);
+        const std::size_t line = i / 2;  // two to a line
+        const float row = static_cast<float>(line);
         const glm::vec2 at{column * (kItemSize.x + kItemGap) / 2, 270 + row * (kItemSize.y + kItemGap)};
         skins.arrUIAllSkin.emplace_back(&shopItem(card, kSkins[i], static_cast<int>(i), at, skins));
     }

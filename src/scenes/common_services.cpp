@@ -46,7 +46,7 @@ constexpr std::array<Balance, 3> kBalances = {
 void buildCommonServices(Scene& s) {
     // Made first, so that scrambling is on before any other part of the scene reads a preference.
     s.create("FirstSceneController").addComponent<FirstSceneController>();
-    if (GameSaveData::instance->get()) return;
+    if (GameSaveData::instance.get()) return;
     s.create("GameConfig").addComponent<GameConfig>().gameObject().dontDestroyOnLoad();
     s.create("GameSaveData").addComponent<GameSaveData>();
     s.create("NewbeeControl").addComponent<NewbeeControl>();

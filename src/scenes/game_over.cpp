@@ -97,35 +97,35 @@ void buildResult(GameObject& canvas, GameOver& screen) {
 }
 
 void buildButtons(GameObject& canvas, GameOver& screen) {
-    const glm::vec2 side{1, 0.5f};
+    const glm::vec2 anchor{1, 0.5f};
     Button& restart = theme::button(canvas, "RestartButton", LocalizedTerms::Restart(), theme::ButtonKind::Go,
                                     theme::kLargeButtonSize);
-    theme::place(restart.gameObject(), side, theme::kLargeButtonSize, {-250, -60});
+    theme::place(restart.gameObject(), anchor, theme::kLargeButtonSize, {-250, -60});
     restart.onClick.add(screen, [&screen] { screen.RestartButton(); });
 
     Button& back = theme::button(canvas, "jumpBackMain", LocalizedTerms::Back(), theme::ButtonKind::Calm);
-    theme::place(back.gameObject(), side, theme::kButtonSize, {-250, 80});
+    theme::place(back.gameObject(), anchor, theme::kButtonSize, {-250, 80});
     back.onClick.add(screen, [&screen] { screen.jumpBackMain(); });
 
     // The shop and the help screen, as round buttons above the main ones.
     const float badge = theme::kSmallButtonSize.y;
     Button& shop = theme::badgeButton(canvas, "jumpShop", "red", "bag", badge);
-    theme::place(shop.gameObject(), side, {badge, badge}, {-250 - kBadgeApart, kBadgesY});
+    theme::place(shop.gameObject(), anchor, {badge, badge}, {-250 - kBadgeApart, kBadgesY});
     shop.onClick.add(screen, [&screen] { screen.jumpShop(); });
     Button& help = theme::badgeButton(canvas, "jumpHelp", "blue", "question", badge);
-    theme::place(help.gameObject(), side, {badge, badge}, {-250 + kBadgeApart, kBadgesY});
+    theme::place(help.gameObject(), anchor, {badge, badge}, {-250 + kBadgeApart, kBadgesY});
     help.onClick.add(screen, [&screen] { screen.jumpHelp(); });
 
     // The wheel and the gifts, in a row under the main buttons.
     Button& wheel = theme::button(canvas, "clickLuckBtn", LocalizedTerms::prize_draw(), theme::ButtonKind::Go,
                                   theme::kSmallButtonSize);
-    theme::place(wheel.gameObject(), side, theme::kSmallButtonSize, {-360, 210});
+    theme::place(wheel.gameObject(), anchor, theme::kSmallButtonSize, {-360, 210});
     wheel.onClick.add(screen, [&screen] { screen.clickLuckBtn(); });
     screen.luckButton = &wheel.gameObject();
 
     Button& ruby3 = theme::button(canvas, "jumpFreeVideoRuby3", LocalizedTerms::Free(),
                                   theme::ButtonKind::Calm, theme::kSmallButtonSize);
-    theme::place(ruby3.gameObject(), side, theme::kSmallButtonSize, {-140, 210});
+    theme::place(ruby3.gameObject(), anchor, theme::kSmallButtonSize, {-140, 210});
     picture(ruby3.gameObject(), "ruby", "currency/ruby", {0, 0.5f}, {40, -4}, {50, 50});
     ruby3.gameObject().find("caption")->getComponent<RectTransform>()->stretch(62, 4, 14, 10);
     ruby3.onClick.add(screen, [&screen] { screen.jumpFreeVideoRuby3(); });

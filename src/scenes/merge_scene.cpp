@@ -262,7 +262,7 @@ void buildMergeScene(Scene& scene) {
     buildSceneServices(scene, false);
 
     scene.create("ConfigController").addComponent<ConfigController>();
-    if (!MergeModeShare::_instance->get()) scene.create("MergeModeShare").addComponent<MergeModeShare>();
+    if (!MergeModeShare::_instance.get()) scene.create("MergeModeShare").addComponent<MergeModeShare>();
 
     GameObject& controller = scene.create("HomeController");
     HomeController& home = controller.addComponent<HomeController>();

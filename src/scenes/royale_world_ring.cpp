@@ -50,8 +50,8 @@ void RingShade::draw(const View& view, Renderer& r, const DrawItem&) {
     const int segments = std::clamp(static_cast<int>(rp / 6), 64, 720);
     std::vector<Vertex> v;
     std::vector<int> idx;
-    v.reserve(static_cast<std::size_t>((segments + 1) * kRings));
-    idx.reserve(static_cast<std::size_t>(segments * (kRings - 1) * 6));
+    v.reserve(static_cast<std::size_t>(segments + 1) * kRings);
+    idx.reserve(static_cast<std::size_t>(segments) * (kRings - 1) * 6);
     for (int s = 0; s <= segments; ++s) {
         const float a =
             2.0f * static_cast<float>(M_PI) * static_cast<float>(s) / static_cast<float>(segments);

@@ -88,7 +88,7 @@ GameObject& panel(GameObject& parent, std::string name, glm::vec2 size) {
     return o;
 }
 
-GameObject& badge(GameObject& parent, std::string colour, std::string mark) {
+GameObject& badge(GameObject& parent, const std::string& colour, const std::string& mark) {
     GameObject& o = createUiObject("badge", parent);
     o.getComponent<RectTransform>()->size({kBadgeSize, kBadgeSize});
     Image& disc = o.addComponent<Image>("ui/badge_" + colour);

@@ -71,7 +71,7 @@ engine::Button& button(engine::GameObject& parent, std::string name, std::string
 engine::GameObject& panel(engine::GameObject& parent, std::string name, glm::vec2 size);
 
 // A round badge of a colour with a white mark on it ("question", "info", "pause", "star", "door").
-engine::GameObject& badge(engine::GameObject& parent, std::string colour, std::string mark);
+engine::GameObject& badge(engine::GameObject& parent, const std::string& colour, const std::string& mark);
 
 // A badge of that size that is a button, named after the operation it calls.
 engine::Button& badgeButton(engine::GameObject& parent, std::string name, std::string colour,

@@ -19,7 +19,7 @@ namespace {
 
 using namespace engine;
 
-constexpr HouseCard kCards[] = {
+const HouseCard kCards[] = {
     {"adverts/arena",
      0x1f5e3b,
      {"Snake Arena", "贪吃蛇竞技场", "ساحة الثعابين"},

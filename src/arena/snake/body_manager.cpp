@@ -92,8 +92,9 @@ int BodyManager::get_shoud_body_count(int length) const {
 
 std::size_t BodyManager::pathIndex(int j, float scale) {
     constexpr int d = GameConfig::iBodyPathDis;
-    if (j <= 120) return static_cast<std::size_t>(d * j);
-    return static_cast<std::size_t>(static_cast<int>(scale * static_cast<float>((j - 120) * d)) + 120 * d);
+    if (j <= 120) return static_cast<std::size_t>(d) * static_cast<std::size_t>(j);
+    return static_cast<std::size_t>(static_cast<int>(scale * static_cast<float>((j - 120) * d))) +
+           static_cast<std::size_t>(120 * d);
 }
 
 float BodyManager::scaleForLength(int length) {

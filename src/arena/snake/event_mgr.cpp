@@ -142,10 +142,7 @@ void EventMgr::headCollideBody(engine::Collider& collider) {
             checkPvpCalKillSoundByBody(*segment);
         deadly(false);
     } else {
-        if (player)
-            deadly(false);
-        else if (compareTag(tags::enemy) && own && !own->isDie)
-            deadly(false);
+        if (player || (compareTag(tags::enemy) && own && !own->isDie)) deadly(false);
         showOneName(ownName(), LocalizedTerms::died_of_a_traffic_accident());
     }
 }
@@ -219,6 +216,7 @@ void EventMgr::creditKill(GameObject& killerHead) {
     if (auto it = std::find(used.begin(), used.end(), victimName); it != used.end()) used.erase(it);
 
     if (!announced) {
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): the killer goes before the verb
         if (m) m->showSimpleTextMsgTwoName(killerName, LocalizedTerms::Kill(), victimName);
         if (killer->source) killer->source->play();
     }

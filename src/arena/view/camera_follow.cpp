@@ -63,8 +63,8 @@ void CameraFollow::setRoyaleTelescopeEndTime() {
 }
 
 void CameraFollow::countTimeRepeat() {
-    if (!headAll.get()) return;
-    if (!playerBodyManager.get()) takeBodyManager();
+    if (!headAll) return;
+    if (!playerBodyManager) takeBodyManager();
     const BodyManager* body = playerBodyManager.get();
     if (!body) return;
     const int length = body->bodyLen;

@@ -24,7 +24,7 @@ void UseHUD::start() {
         engine::destroy(*this);
         return;
     }
-    if (!m_target.get()) m_target = &gameObject();
+    if (!m_target) m_target = &gameObject();
     if (engine::GameObject* prefab = m_hudTextPrefab.get()) {
         engine::GameObject& holder = engine::instantiate(*prefab, layer);
         if (auto* rect = holder.getComponent<engine::RectTransform>())

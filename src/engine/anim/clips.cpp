@@ -25,6 +25,7 @@ Clip shake(float amplitude, float length) {
     constexpr float kSwings[] = {0, 1, -1, 0.6f, -0.6f, 0.25f, 0};
     constexpr int kCount = sizeof(kSwings) / sizeof(kSwings[0]);
     std::vector<Key<glm::vec3>> keys;
+    keys.reserve(kCount);
     for (int i = 0; i < kCount; ++i)
         keys.push_back(
             {length * static_cast<float>(i) / (kCount - 1), glm::vec3(amplitude * kSwings[i], 0, 0)});

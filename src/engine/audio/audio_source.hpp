@@ -15,10 +15,10 @@ namespace engine {
 class AudioSource : public Behaviour<AudioSource> {
 public:
     AudioSource() = default;
-    explicit AudioSource(Ref<AudioClip> clip) : clip_(clip) {}
+    explicit AudioSource(const Ref<AudioClip>& clip) : clip_(clip) {}
 
     Ref<AudioClip> clip() const { return clip_; }
-    void setClip(Ref<AudioClip> clip) { clip_ = clip; }
+    void setClip(const Ref<AudioClip>& clip) { clip_ = clip; }
     float volume() const { return volume_; }
     void setVolume(float volume);
     bool mute() const { return mute_; }

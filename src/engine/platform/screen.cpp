@@ -377,7 +377,8 @@ Pixels Screen::readPixels() {
         out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
         for (int y = 0; y < out.height; ++y)
             std::memcpy(&out.argb[static_cast<std::size_t>(y) * out.width],
-                        static_cast<const std::uint8_t*>(m.surface->pixels) + y * m.surface->pitch,
+                        static_cast<const std::uint8_t*>(m.surface->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * m.surface->pitch,
                         static_cast<std::size_t>(out.width) * 4);
         return out;
     }

@@ -16,7 +16,7 @@ struct Point {
 constexpr float kFeather = 0.75f;
 
 Color32 faded(Color32 c, float share) {
-    c.a = static_cast<std::uint8_t>(static_cast<float>(c.a) * std::clamp(share, 0.0f, 1.0f) + 0.5f);
+    c.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(c.a) * std::clamp(share, 0.0f, 1.0f)));
     return c;
 }
 

@@ -51,7 +51,7 @@ void unpremultiply(cairo_surface_t* s) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < h; ++y) {
-        auto* px = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = px[x];
             const std::uint32_t a = p >> 24;
@@ -72,8 +72,8 @@ SDL_Surface* surfaceOf(cairo_surface_t* s) {
     const unsigned char* src = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<unsigned char*>(out->pixels) + y * out->pitch, src + y * stride,
-                    static_cast<std::size_t>(w) * 4);
+        std::memcpy(static_cast<unsigned char*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch,
+                    src + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(w) * 4);
     return out;
 }
 
@@ -254,7 +254,8 @@ AtlasImage SpriteAtlas::place(SDL_Surface* surface) {
     std::vector<std::uint32_t> padded(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph));
     for (int y = 0; y < ph; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(argb->pixels) + std::clamp(y - kPad, 0, h - 1) * argb->pitch);
+            static_cast<const std::uint8_t*>(argb->pixels) +
+            static_cast<std::ptrdiff_t>(std::clamp(y - kPad, 0, h - 1)) * argb->pitch);
         for (int x = 0; x < pw; ++x)
             padded[static_cast<std::size_t>(y) * static_cast<std::size_t>(pw) + static_cast<std::size_t>(x)] =
                 row[std::clamp(x - kPad, 0, w - 1)];

@@ -41,7 +41,7 @@ std::string toPangoMarkup(std::string_view in) {
 }
 
 std::string hexColor(const Color& c) {
-    auto b = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    auto b = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return fmt::format("{:02x}{:02x}{:02x}{:02x}", b(c.r), b(c.g), b(c.b), b(c.a));
 }
 
@@ -245,7 +245,8 @@ const TextImage* TextCache::render(std::string_view text, const TextStyle& style
     const int stride = cairo_image_surface_get_stride(surface);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;

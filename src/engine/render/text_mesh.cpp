@@ -58,6 +58,7 @@ std::vector<std::string> shownWorldTexts() {
             labels.push_back(t);
     std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
     std::vector<std::string> out;
+    out.reserve(labels.size());
     for (const TextMesh* t : labels) out.push_back(t->text);
     return out;
 }

@@ -109,6 +109,7 @@ std::string Store::snapshot() {
 std::string Store::toJson() const {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : values_) {
+        // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): it loses the variant's index in std::visit
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -119,6 +120,7 @@ std::string Store::toJson() const {
                     doc[key] = v;
             },
             value);
+        // NOLINTEND(clang-analyzer-core.CallAndMessage)
     }
     return doc.dump(2) + "\n";
 }

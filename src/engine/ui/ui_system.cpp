@@ -191,7 +191,7 @@ void UiSystem::walk(GameObject& o, int parent, const Rect& parentLayout, glm::ve
     n.disabledBy = in.disabledBy;
 
     const int index = static_cast<int>(nodes_.size());
-    nodes_.push_back(std::move(n));
+    nodes_.push_back(n);
     for (GameObject* child : o.children()) walk(*child, index, layout, offset, scale, in, false);
     nodes_[static_cast<std::size_t>(index)].end = nodes_.size();
 }

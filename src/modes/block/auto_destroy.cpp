@@ -33,13 +33,15 @@ engine::Color AutoDestroy::colorFor(float life, int maxLifeForRed) {
         return engine::Color{cut(r), cut(g), 0, 1};
     };
     if (life > max) return bytes(255, 0);
-    if (life >= static_cast<float>(maxLifeForRed / 2)) return bytes(255, (1 - life / max) * 510);
+    const int halfRed = maxLifeForRed / 2;  // a whole number, the fraction cut off
+    if (life >= static_cast<float>(halfRed)) return bytes(255, (1 - life / max) * 510);
     return bytes(life * 510 / max, 255);
 }
 
 int AutoDestroy::lifeBound(int score, int parts, float skill) {
+    const int halfScore = score / 2;  // a whole number, the fraction cut off
     return static_cast<int>(
-        std::trunc(static_cast<float>(score / 2) + static_cast<float>(parts - 5) * skill * 0.5f + 5.0f));
+        std::trunc(static_cast<float>(halfScore) + static_cast<float>(parts - 5) * skill * 0.5f + 5.0f));
 }
 
 void AutoDestroy::start() {

@@ -67,7 +67,9 @@ float GameController::getEndlessSpeed() const {
     if (iUsedReliveChance >= 1) n -= iUsedReliveChance * iAddLenByVideo;
     if (n < 360) return kBaseSpeed;
     if (n >= 810) return kMaxSpeed;
-    return static_cast<float>(n / 90);
+    // The speed goes up in whole steps, one for every 90.
+    const int steps = n / 90;
+    return static_cast<float>(steps);
 }
 
 void GameController::updateSpeed() {

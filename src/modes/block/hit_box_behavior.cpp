@@ -39,13 +39,13 @@ void HitBoxBehavior::onCollisionEnter2D(const engine::Collision2D& c) {
     if (simple) {
         // A part behind the head that brushes a single block leaves it where it stands.
         if (c.collider.get() && c.otherCollider.get())
-            engine::Physics2D::ignoreCollision(*c.otherCollider.get(), *c.collider.get());
+            engine::Physics2D::ignoreCollision(*c.otherCollider, *c.collider);
         if (auto* block = other->getComponent<AutoDestroy>()) block->dontMove = true;
     }
 }
 
 void HitBoxBehavior::hitBlock(const engine::Collision2D& c, engine::GameObject& block) {
-    SnakeMovement& snake = *SM.get();
+    SnakeMovement& snake = *SM;
     snake.burstAt(glm::vec3(c.contactCount > 0 ? c.contact(0).point : glm::vec2(transform().position()), 0));
     snake.playHitMusic();
 

@@ -102,7 +102,7 @@ void ColorMainGameManager::giveFreeSkin() {
         s->refreshSkinDlg();
     }
     if (color::Snake* sn = snake.get()) sn->initColor();
-    if (freeSkinObj->get()) showFreeSkinOverDlg();
+    if (freeSkinObj.get()) showFreeSkinOverDlg();
 }
 
 void ColorMainGameManager::showFreeSkinOverDlg() {

@@ -65,7 +65,7 @@ P turner(Blocks blocks, glm::vec2 at, float rate, float angle = 0) {
 }
 
 // A row across the whole width in `cells` equal blocks, leaving out the holes.
-Blocks row(float y, int cells, std::vector<int> holes = {}, float height = kBlock) {
+Blocks row(float y, int cells, const std::vector<int>& holes = {}, float height = kBlock) {
     Blocks out;
     const float w = 2 * kHalf / static_cast<float>(cells);
     for (int i = 0; i < cells; ++i) {

@@ -7,14 +7,14 @@
 #include "modes/merge/game_master.hpp"
 
 void BaseController::awake() {
-    if (!GameMaster::instance->get() && gameMaster) engine::instantiate(*gameMaster);
+    if (!GameMaster::instance.get() && gameMaster) engine::instantiate(*gameMaster);
     CPlayerPrefs::_useRijndael = true;
     numofEnterScene = CUtils::IncreaseNumofEnterScene(sceneName);
 }
 
 void BaseController::start() {
     CPlayerPrefs::Save();
-    if (JobWorker::instance->get())
+    if (JobWorker::instance.get())
         if (const auto& hook = JobWorker::onEnterScene.get()) hook(sceneName);
     if (music != Music::Type::None)
         if (Music* player = Music::instance->get()) player->Play(music);

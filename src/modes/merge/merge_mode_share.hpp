@@ -12,7 +12,7 @@ public:
     static inline engine::ClassState<engine::Ref<MergeModeShare>> _instance{};
 
     void awake() override {
-        if (_instance->get()) return;
+        if (_instance.get()) return;
         _instance = engine::Ref<MergeModeShare>(this);
         gameObject().dontDestroyOnLoad();
     }

@@ -152,6 +152,7 @@ void luashop::refreshNameButton(const std::string& name, engine::GameObject& tem
 }
 
 void luashop::clickBgButton(engine::GameObject& currentBtnObj) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the refresh below renames buttons
     const std::string key = currentBtnObj.name();
     lastBuySkinName = key;
     engine::Log::info("clickBgButton name: " + key);
@@ -191,7 +192,7 @@ void luashop::startConfirmButton() {
 }
 
 void luashop::onBuySkin(int result, const std::string& msg) {
-    if (!globalData::shopNoticeLabel->get()) return;
+    if (!globalData::shopNoticeLabel.get()) return;
     if (result <= 0) {
         showNoticeMsg(msg);
         return;

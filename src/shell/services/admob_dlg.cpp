@@ -270,9 +270,8 @@ bool AdmobDlg::showAllAd(bool bCheckFlag) {
     } else {
         // When only checking, the game that is ending has not been counted yet.
         const int count = iAllGameCnt + (bCheckFlag ? 1 : 0);
-        if (iMinShowInterstitialGameCnt + lastShowAdmobGameCnt >= count)
-            due = false;
-        else if (!s || !s->isInterstitialReady(ISL_ID()))
+        if (iMinShowInterstitialGameCnt + lastShowAdmobGameCnt >= count || !s ||
+            !s->isInterstitialReady(ISL_ID()))
             due = false;
     }
     if (!due) {

@@ -15,7 +15,7 @@ Baseapp::Baseapp(Store& store, std::string advertKey)
     : store_(store), advertKey_(std::move(advertKey)), random_(std::random_device{}()) {}
 Baseapp::~Baseapp() = default;
 
-void Baseapp::accept(std::shared_ptr<Connection> conn) {
+void Baseapp::accept(const std::shared_ptr<Connection>& conn) {
     forgetDropped();
     auto session = std::make_unique<Session>();
     session->conn = conn;
@@ -29,6 +29,7 @@ void Baseapp::closeAll() {
     stopping_ = true;
     // Closing a connection removes its session, so walk a copy.
     std::vector<std::shared_ptr<Connection>> all;
+    all.reserve(sessions_.size());
     for (auto& [serial, s] : sessions_) all.push_back(s->conn);
     for (auto& c : all) c->close("the server stops");
 }
@@ -259,8 +260,10 @@ void Baseapp::reqCreateAvatar(Session& s, const Args& a) {
         code = 2;
     else if (store_.avatars(s.account).size() >= kMaxAvatarsPerAccount)
         code = 3;
-    else if (!(row = store_.createAvatar(s.account, name, roleType)))
-        code = 1;
+    else {
+        row = store_.createAvatar(s.account, name, roleType);
+        if (!row) code = 1;
+    }
     if (code != 0) logLine(fmt::format("avatar of '{}' not made ({})", s.account, code));
     ClientCall call("Account", s.accountEid, "onCreateAvatarResult");
     call.args().u8(code);

@@ -48,7 +48,7 @@ public:
     explicit Baseapp(Store& store, std::string advertKey = {});
     ~Baseapp();
 
-    void accept(std::shared_ptr<Connection> conn);
+    void accept(const std::shared_ptr<Connection>& conn);
     void closeAll();
 
     // For the tests and the host: who is online and where.

@@ -161,7 +161,7 @@ void Baseapp::buySkin(Session& s, const Args& a) {
         case Purchase::AlreadyOwned: return answer(0, "You own this skin already!");
         case Purchase::NoAvatar: return answer(0, "No such player!");
     }
-    av.row = *store_.avatar(av.row.dbid);
+    if (auto row = store_.avatar(av.row.dbid)) av.row = std::move(*row);
     s.conn->send(propertyUpdate(av, {"goldMoney", "hadSkinListJson"}));
     answer(1, "OK");
 }

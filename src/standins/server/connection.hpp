@@ -19,9 +19,9 @@ namespace server {
 
 struct ConnectionLimits {
     // Longest body a client may send; the client's own messages are far shorter.
-    std::size_t maxBody = 16 * 1024;
+    std::size_t maxBody = std::size_t{16} * 1024;
     // What may wait unsent before a client counts as not reading.
-    std::size_t maxQueued = 1024 * 1024;
+    std::size_t maxQueued = std::size_t{1024} * 1024;
     // Silence after which a client counts as gone; the client's keep-alive comes every 16 s.
     std::chrono::milliseconds idleTimeout{60000};
     // The kernel's send buffer per connection; 0 leaves the system's. What a client leaves unread

@@ -137,7 +137,8 @@ std::vector<AvatarRow> Store::avatars(std::string_view account) {
     {
         Statement s(db_, fmt::format("{} WHERE account = ?1 ORDER BY dbid", kAvatarColumns).c_str());
         s.bind(1, account);
-        while (s.step()) out.push_back(*avatar(static_cast<std::uint64_t>(s.integer(0))));
+        while (s.step())
+            if (auto row = avatar(static_cast<std::uint64_t>(s.integer(0)))) out.push_back(std::move(*row));
     }
     return out;
 }
