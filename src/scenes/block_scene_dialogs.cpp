@@ -18,6 +18,20 @@ namespace {
 
 constexpr glm::vec2 kChoice{178, 84};
 constexpr Color kRowBack = rgba(0x2e3a4e14);
+// The result card is this tall while the video's offer or its tripled tag is on it, and shorter
+// without either, so that no empty middle is left where the offer would be.
+constexpr float kResultHeight = 640;
+constexpr float kResultHeightPlain = 540;
+
+class ResultCardFit : public Behaviour<ResultCardFit> {
+public:
+    Ref<GameObject> offer, tripled;
+    void lateUpdate() override {
+        const bool full = (offer && offer->activeSelf()) || (tripled && tripled->activeSelf());
+        if (auto* rect = getComponent<RectTransform>())
+            rect->sizeDelta.y = full ? kResultHeight : kResultHeightPlain;
+    }
+};
 
 GameObject& card(GameObject& panel, std::string name, glm::vec2 size, const std::string& title) {
     GameObject& c = theme::panel(panel, std::move(name), size);
@@ -114,7 +128,7 @@ void buildRelive(GameObject& canvas, ModeGameManager& gm) {
 void buildResult(GameObject& canvas, ModeGameManager& gm) {
     GameObject& panel = layer(canvas, "VIDEOREWARD_CG", true);
     gm.VIDEOREWARD_CG = panel.getComponent<PanelGroup>();
-    const glm::vec2 size{640, 640};
+    const glm::vec2 size{640, kResultHeight};
     GameObject& c = card(panel, "card", size, "");
 
     // One of three titles: a won level, a lost one, or the end of endless play.
@@ -168,6 +182,9 @@ void buildResult(GameObject& canvas, ModeGameManager& gm) {
                  theme::kLargeButtonSize, {0, 150}),
           gm, &ModeGameManager::lookRewardVideoButton);
     gm.waitShowObj = &offer;
+    ResultCardFit& fit = c.addComponent<ResultCardFit>();
+    fit.offer = &offer;
+    fit.tripled = &over;
 
     Button& collect = theme::button(c, "clickGetRewardBtn", LocalizedTerms::Get("Collect"),
                                     theme::ButtonKind::Go, theme::kLargeButtonSize);
