@@ -10,6 +10,9 @@
 #include "scenes/block_scene_panels.hpp"
 #include "scenes/theme.hpp"
 
+#include <utility>
+#include <vector>
+
 namespace scenes::mode_panels {
 
 using namespace engine;
@@ -19,17 +22,30 @@ namespace {
 constexpr glm::vec2 kChoice{178, 84};
 constexpr Color kRowBack = rgba(0x2e3a4e14);
 // The result card is this tall while the video's offer or its tripled tag is on it, and shorter
-// without either, so that no empty middle is left where the offer would be.
+// without either, so that no empty middle is left where the offer would be. Without the level
+// row (endless play) all below it moves up into its place.
 constexpr float kResultHeight = 640;
 constexpr float kResultHeightPlain = 540;
+constexpr float kLevelRowShare = 93;
 
 class ResultCardFit : public Behaviour<ResultCardFit> {
 public:
-    Ref<GameObject> offer, tripled;
+    Ref<GameObject> offer, tripled, levelRow;
+    // What lies below the level row, and where each sits with the row shown.
+    std::vector<std::pair<Ref<GameObject>, glm::vec2>> below;
+
+    void follow(GameObject& o) {
+        below.emplace_back(Ref<GameObject>(o), o.getComponent<RectTransform>()->anchoredPosition());
+    }
+
     void lateUpdate() override {
-        const bool full = (offer && offer->activeSelf()) || (tripled && tripled->activeSelf());
+        auto shown = [](const Ref<GameObject>& o) { return o && o->activeSelf(); };
+        const float lift = shown(levelRow) ? 0 : kLevelRowShare;
+        for (auto& [o, at] : below)
+            if (o) o->getComponent<RectTransform>()->setAnchoredPosition(at - glm::vec2{0, lift});
+        const bool full = shown(offer) || shown(tripled);
         if (auto* rect = getComponent<RectTransform>())
-            rect->sizeDelta.y = full ? kResultHeight : kResultHeightPlain;
+            rect->sizeDelta.y = (full ? kResultHeight : kResultHeightPlain) - lift;
     }
 };
 
@@ -185,6 +201,10 @@ void buildResult(GameObject& canvas, ModeGameManager& gm) {
     ResultCardFit& fit = c.addComponent<ResultCardFit>();
     fit.offer = &offer;
     fit.tripled = &over;
+    fit.levelRow = &up;
+    for (GameObject* o : {gm.commonCoinText->gameObject().parent()->parent(),
+                          gm.commonRubyText->gameObject().parent()->parent(), &over, &offer})
+        fit.follow(*o);
 
     Button& collect = theme::button(c, "clickGetRewardBtn", LocalizedTerms::Get("Collect"),
                                     theme::ButtonKind::Go, theme::kLargeButtonSize);
