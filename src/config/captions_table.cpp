@@ -13,6 +13,7 @@ const std::vector<Translation>& captions() {
         {"Your snake will be waiting for you.", "你的小蛇会一直等你回来。", "ثعبانك سينتظر عودتك."},
         {"Stay", "留下", "البقاء"},
         {"You got 3 free rubies", "你获得了3颗免费红宝石", "حصلت على 3 ياقوتات مجانًا"},
+        {"No video right now. Try again later.", "现在没有视频，请稍后再试。", "لا يوجد فيديو الآن. حاول لاحقًا."},
         {"Enjoying the game?", "喜欢这个游戏吗？", "هل تستمتع باللعبة؟"},
         {"A few stars in the store help other players find us.", "在商店里给几颗星，能帮更多玩家找到我们。", "بضع نجوم في المتجر تساعد لاعبين آخرين على إيجادنا."},
         {"Rate", "评分", "تقييم"},

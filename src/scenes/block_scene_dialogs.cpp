@@ -10,6 +10,9 @@
 #include "scenes/block_scene_panels.hpp"
 #include "scenes/theme.hpp"
 
+#include <utility>
+#include <vector>
+
 namespace scenes::mode_panels {
 
 using namespace engine;
@@ -18,6 +21,33 @@ namespace {
 
 constexpr glm::vec2 kChoice{178, 84};
 constexpr Color kRowBack = rgba(0x2e3a4e14);
+// The result card is this tall while the video's offer or its tripled tag is on it, and shorter
+// without either, so that no empty middle is left where the offer would be. Without the level
+// row (endless play) all below it moves up into its place.
+constexpr float kResultHeight = 640;
+constexpr float kResultHeightPlain = 540;
+constexpr float kLevelRowShare = 93;
+
+class ResultCardFit : public Behaviour<ResultCardFit> {
+public:
+    Ref<GameObject> offer, tripled, levelRow;
+    // What lies below the level row, and where each sits with the row shown.
+    std::vector<std::pair<Ref<GameObject>, glm::vec2>> below;
+
+    void follow(GameObject& o) {
+        below.emplace_back(Ref<GameObject>(o), o.getComponent<RectTransform>()->anchoredPosition());
+    }
+
+    void lateUpdate() override {
+        auto shown = [](const Ref<GameObject>& o) { return o && o->activeSelf(); };
+        const float lift = shown(levelRow) ? 0 : kLevelRowShare;
+        for (auto& [o, at] : below)
+            if (o) o->getComponent<RectTransform>()->setAnchoredPosition(at - glm::vec2{0, lift});
+        const bool full = shown(offer) || shown(tripled);
+        if (auto* rect = getComponent<RectTransform>())
+            rect->sizeDelta.y = (full ? kResultHeight : kResultHeightPlain) - lift;
+    }
+};
 
 GameObject& card(GameObject& panel, std::string name, glm::vec2 size, const std::string& title) {
     GameObject& c = theme::panel(panel, std::move(name), size);
@@ -114,7 +144,7 @@ void buildRelive(GameObject& canvas, ModeGameManager& gm) {
 void buildResult(GameObject& canvas, ModeGameManager& gm) {
     GameObject& panel = layer(canvas, "VIDEOREWARD_CG", true);
     gm.VIDEOREWARD_CG = panel.getComponent<PanelGroup>();
-    const glm::vec2 size{640, 640};
+    const glm::vec2 size{640, kResultHeight};
     GameObject& c = card(panel, "card", size, "");
 
     // One of three titles: a won level, a lost one, or the end of endless play.
@@ -168,6 +198,13 @@ void buildResult(GameObject& canvas, ModeGameManager& gm) {
                  theme::kLargeButtonSize, {0, 150}),
           gm, &ModeGameManager::lookRewardVideoButton);
     gm.waitShowObj = &offer;
+    ResultCardFit& fit = c.addComponent<ResultCardFit>();
+    fit.offer = &offer;
+    fit.tripled = &over;
+    fit.levelRow = &up;
+    for (GameObject* o : {gm.commonCoinText->gameObject().parent()->parent(),
+                          gm.commonRubyText->gameObject().parent()->parent(), &over, &offer})
+        fit.follow(*o);
 
     Button& collect = theme::button(c, "clickGetRewardBtn", LocalizedTerms::Get("Collect"),
                                     theme::ButtonKind::Go, theme::kLargeButtonSize);

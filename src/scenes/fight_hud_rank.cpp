@@ -15,11 +15,11 @@ using namespace engine;
 namespace {
 constexpr float kWidth = 300;
 constexpr float kHeader = 38;
-constexpr float kRow = 26;
+constexpr float kRow = 28;
 constexpr int kRows = 10;
 constexpr float kNumWidth = 34;
 constexpr float kLenWidth = 64;
-constexpr float kRowText = 19;
+constexpr float kRowText = 22;
 }  // namespace
 
 void buildRankTable(GameObject& canvas, FightManager& fm) {

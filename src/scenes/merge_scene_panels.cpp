@@ -137,7 +137,7 @@ void buildShop(GameObject& canvas, HomeController& home) {
         item.activePlane = planeSprite(i);
         item.inactivePlane = hiddenPlaneSprite(i);
         item.greenBtn = "ui/button_green";
-        item.lockBtn = "ui/button_blue";
+        item.lockBtn = "ui/button_locked";
         item.coinSprite = "currency/coin";
         item.rubySprite = "currency/ruby";
         item.plane = &picture(cell, "plane", item.inactivePlane, {0.5f, 0}, {0, 66}, {112, 112});
@@ -171,7 +171,7 @@ void buildShop(GameObject& canvas, HomeController& home) {
         back.cornerRadius = 24;
         back.raycastTarget = false;
         AirlineItem& item = row.addComponent<AirlineItem>();
-        item.buttonSprites = {"ui/button_blue", "ui/button_green", "ui/button_red"};
+        item.buttonSprites = {"ui/button_blue", "ui/button_green", "ui/button_locked"};
         picture(row, "goal", "merge/goal_" + std::to_string(level), {0, 0.5f}, {80, 0}, {120, 76});
         Label& name = label(row, "name", fmt::format("{} {}", LocalizedTerms::Get("Airline"), level),
                             {0, 0.5f}, {240, -22}, {200, 44}, 30, theme::kInk);

@@ -18,7 +18,7 @@ namespace scenes {
 inline constexpr float kHeadSize = 0.28f;
 // The body manager halves a segment at body scale 1, so its picture is made twice as large.
 inline constexpr float kSegmentSize = 0.52f;
-inline constexpr float kNameSize = 0.16f;
+inline constexpr float kNameSize = 0.2f;
 inline constexpr float kNameLift = 0.3f;
 inline constexpr int kHeadSortingOrder = 10001;
 // Names read over every snake's body and head, and over the spawn shield.

@@ -263,6 +263,40 @@ TEST_F(Controls, AFocusedFieldTakesTypedTextAndBackspace) {
     EXPECT_EQ(ended.size(), 2u);
 }
 
+TEST_F(Controls, ALongTextShrinksOnlySoFarAndThenShowsItsEnd) {
+    GameObject& o = place(canvas(), "input", 0, 0, 600, 80);
+    InputField& field = o.addComponent<InputField>();
+    field.style.size = 32;
+    // The test painter's letters are half the size wide: 568 pixels hold 35 of them at full size
+    // and 47 at the least size of 24.
+    auto drawn = [&](const std::string& text) {
+        field.setText(text);
+        frame();
+        painter.calls.clear();
+        ui.draw(painter);
+        for (const auto& c : painter.calls)
+            if (c.what == "text") return c;
+        return testing_support::RecordingPainter::Call{};
+    };
+    const std::string fits(40, 'a');
+    EXPECT_EQ(drawn(fits).name, fits) << "still shrinks to fit while it can be read";
+
+    std::string name;
+    for (int k = 0; k < 60; ++k) name += static_cast<char>('a' + k % 26);
+    const auto call = drawn(name);
+    EXPECT_FLOAT_EQ(call.value, 24);
+    EXPECT_EQ(call.name, "..." + name.substr(name.size() - 44)) << "the end, where the caret is";
+    EXPECT_EQ(field.text(), name) << "the whole text is kept";
+
+    // Never half a character: a two-byte letter is dropped whole.
+    std::string accented;
+    for (int k = 0; k < 60; ++k) accented += "\xC3\xA9";
+    const std::string shown = drawn(accented).name;
+    ASSERT_EQ(shown.rfind("...", 0), 0u);
+    EXPECT_EQ((shown.size() - 3) % 2, 0u);
+    EXPECT_NE(static_cast<unsigned char>(shown[3]) & 0xC0, 0x80);
+}
+
 TEST_F(Controls, CopiesOfAControlStartWithoutListenersAndPointIntoThemselves) {
     GameObject& root = canvas();
     GameObject& item = rt.activeScene()->createTemplate("shopItem");

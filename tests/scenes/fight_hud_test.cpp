@@ -2,6 +2,7 @@
 // and its key, and both ways through the relive panel.
 #include "../tools/offline_game.hpp"
 
+#include "arena/creation/head_name.hpp"
 #include "arena/match/fight_manager.hpp"
 #include "arena/snake/head.hpp"
 #include "arena/snake/input_mgr.hpp"
@@ -70,6 +71,31 @@ TEST_F(FightHud, AClassicMatchShowsCountersTableAndControls) {
         voices.insert((*clip)->name());
     }
     EXPECT_EQ(voices.size(), 11u);
+}
+
+TEST_F(FightHud, TheRankingNamesEverySnakeFromItsFirstFrame) {
+    run("wait 0.5");
+    run("tap jumpClassicMode");
+    // Frame by frame through the match's first second and a half: every filled row names its snake
+    // as the snake is named now.
+    std::size_t most = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        run("wait 0.017");
+        FightManager* fm = FightManager::_instance->get();
+        if (!fm) continue;
+        for (std::size_t row = 0; row < fm->nameList.size() && row < fm->allSortSnakeList.size(); ++row) {
+            engine::GameObject* snake = fm->allSortSnakeList[row].get();
+            ASSERT_NE(snake, nullptr);
+            const std::string name = snake->find("name")->getComponent<HeadName>()->cName;
+            ASSERT_EQ(fm->nameList[row]->text(), FightManager::rankRowName(name))
+                << "frame " << frame << ", row " << row;
+        }
+        most = std::max(most, fm->allSortSnakeList.size());
+    }
+    EXPECT_GE(most, 5u) << "the bots came";
+    run("wait 0.017");
+    // A snake is named in its first frame, so none is left unnamed a frame later.
+    for (const auto& label : FightManager::_instance->get()->nameList) EXPECT_NE(label->text(), "default");
 }
 
 TEST_F(FightHud, SpaceHoldsTheRunButton) {

@@ -27,6 +27,9 @@ void HeadName::start() { SceneMgr::GetInstance().initHeadName(gameObject()); }
 
 void HeadName::show() {
     if (auto* label = getComponent<engine::TextMesh>()) label->text = cName;
+    // The ranking table may already list this snake under its old name; it would otherwise keep
+    // that until some length changes.
+    if (FightManager* fm = FightManager::_instance->get()) fm->showRankInfo();
 }
 
 void HeadName::createPveName() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_system.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -71,6 +72,27 @@ void InputField::uiUpdate(float dt) {
     caretClock_ += dt;
 }
 
+std::string InputField::visibleText(float width, TextStyle& s) const {
+    if (text_.empty() || width <= 0) return text_;
+    const float full = UiSystem::measureText(text_, s, 0).x;
+    if (full <= width) return text_;
+    const float least = std::max(1.0f, style.size * leastScale);
+    if (s.size * width / full >= least) return text_;  // shrinking is still enough
+    s.size = least;
+    s.fit = false;
+    const std::string dots = "...";
+    std::string_view tail = text_;
+    while (!tail.empty()) {
+        // Drop one whole character from the front.
+        std::size_t k = 1;
+        while (k < tail.size() && (static_cast<unsigned char>(tail[k]) & 0xC0) == 0x80) ++k;
+        tail.remove_prefix(k);
+        const std::string shown = dots + std::string(tail);
+        if (UiSystem::measureText(shown, s, 0).x <= width) return shown;
+    }
+    return dots;
+}
+
 void InputField::draw(Painter& painter, const DrawContext& at) {
     const Rect inner{at.rect.x + padding, at.rect.y, std::max(0.0f, at.rect.w - 2 * padding), at.rect.h};
     TextStyle s = style;
@@ -82,12 +104,12 @@ void InputField::draw(Painter& painter, const DrawContext& at) {
             s.color = placeholderColor * at.tint;
             painter.text(placeholder, inner, s);
         }
-    } else {
-        painter.text(text_, inner, s);
     }
+    const std::string shown = visibleText(inner.w, s);
+    if (!shown.empty()) painter.text(shown, inner, s);
     // The caret blinks at the end of the text.
     if (focused_ && std::fmod(caretClock_, 1.0f) < 0.5f) {
-        const float w = text_.empty() ? 0 : UiSystem::measureText(text_, s, 0).x;
+        const float w = shown.empty() ? 0 : UiSystem::measureText(shown, s, 0).x;
         float x = inner.x + std::min(w, inner.w);
         if (s.align == HAlign::Center) x = inner.x + (inner.w + std::min(w, inner.w)) / 2;
         if (s.align == HAlign::Right) x = inner.x + inner.w;

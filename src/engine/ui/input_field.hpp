@@ -20,6 +20,9 @@ public:
     Color placeholderColor{1, 1, 1, 0.5f};
     int maxLength = 0;  // in characters; 0 for no limit
     float padding = 16;
+    // A long text shrinks no smaller than this share of the style's size; past that the field
+    // shows the end of the text, where the caret is, behind "...". The whole text is kept.
+    float leastScale = 0.75f;
 
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
@@ -35,6 +38,8 @@ public:
 
     void draw(Painter& painter, const DrawContext& at) override;
     void shownTexts(std::vector<std::string>& out) const override;
+    // What the field draws of its text in this width, and the style it draws it with.
+    std::string visibleText(float width, TextStyle& s) const;
     void uiUpdate(float dt) override;
     void pointerDown(const PointerEvent&) override { pressed_ = true; }
     void pointerUp(const PointerEvent&, bool) override { pressed_ = false; }

@@ -18,8 +18,15 @@ void RewardedVideoButton::awake() {
 }
 
 void RewardedVideoButton::OnClick() {
-    if (AdmobDlg* scheduler = AdmobDlg::_instance->get())
+    AdmobDlg* scheduler = AdmobDlg::_instance->get();
+    if (scheduler && scheduler->isVideoReady()) {
         scheduler->startRewardVideo(AdmobDlg::mergeRewardType);
+        return;
+    }
+    // Without a video the tap would do nothing at all; the player is told so.
+    const std::string text = LocalizedTerms::Get(kNoVideo);
+    if (links->showToast) links->showToast(text, 2.0f);
+    showInfo(text);
 }
 
 std::string RewardedVideoButton::rewardText(int amount) {

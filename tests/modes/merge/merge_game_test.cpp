@@ -150,6 +150,7 @@ TEST_F(MergeScene, BuyingTestsTheMoneyBeforeThePlaceAndPaysTheStoredPrice) {
     // towards the tutorial.
     for (int i = 1; i < 4; ++i) spawn(1, i);
     home().OnBuyClick();
+    run("wait 0.1");  // the toast has risen
     EXPECT_TRUE(has(run("state")["texts"], "Not enough coins!"));
     EXPECT_EQ(Utils::GetBuyedPlane(), 2);
     CurrencyController::SetBalance(0, 1000);
@@ -265,6 +266,7 @@ TEST_F(MergeScene, SpeedX2StacksRunsOnTheWallClockAndEnds) {
     EXPECT_FALSE(runway().speedBtn->speedIcon->activeSelf());
     EXPECT_EQ(Music::instance->get()->currentType, Music::Type::SpeedX2);
     home().speedX2Dialog->BuySpeedX2();
+    run("wait 0.1");
     EXPECT_TRUE(has(run("state")["texts"], "Not enough rubies!"));
     run("wait 141");
     EXPECT_FALSE(Utils::IsSpeedX2());
@@ -374,6 +376,7 @@ TEST_F(MergeScene, TheExchangeCountsAnythingButAnIntegerAsNothing) {
     EXPECT_EQ(dialog.amountInput->text(), "3");
     EXPECT_EQ(dialog.valueTxt->text(), "30000");
     dialog.ExchangeClick();
+    run("wait 0.1");
     EXPECT_TRUE(has(run("state")["texts"], "Not enough coins!"));
 }
 
@@ -399,6 +402,35 @@ TEST_F(MergeScene, ALevelUpOffersItsBonusAndClaimingAddsAPlaceAndASlot) {
     level.UpdateProgress(2000000000);
     EXPECT_EQ(Utils::GetPassLevelPoint(), std::numeric_limits<int>::max());
     EXPECT_GE(Utils::GetEPoint(), 0);
+}
+
+TEST_F(MergeScene, TheFreeButtonSaysOnceWhatCameOfIt) {
+    auto count = [this](const std::string& text) {
+        const json texts = run("state")["texts"];
+        return std::count(texts.begin(), texts.end(), text);
+    };
+    app::Settings settings = offline(11);
+    settings.adverts = app::AdvertMode::None;
+    enterMerge(settings);
+    const float before = CurrencyController::GetBalance(2);
+    ASSERT_TRUE(ok("tap RewardedVideoButton"));
+    run("wait 0.2");
+    EXPECT_EQ(count("No video right now. Try again later."), 1) << "the tap is answered, and once";
+    EXPECT_EQ(CurrencyController::GetBalance(2), before);
+
+    settings.adverts = app::AdvertMode::House;
+    enterMerge(settings);
+    run("wait 3");  // the stand-in's video has loaded by now
+    if (has(run("state")["buttons"], "closeAdvert")) {
+        ASSERT_TRUE(ok("tap closeAdvert"));
+    }
+    const float rubies = CurrencyController::GetBalance(2);
+    ASSERT_TRUE(ok("tap RewardedVideoButton"));
+    run("wait 6");
+    ASSERT_TRUE(ok("tap closeAdvert"));
+    run("wait 0.3");
+    EXPECT_EQ(CurrencyController::GetBalance(2), rubies + 3);
+    EXPECT_EQ(count("You got 3 free rubies"), 1) << "on the toast, not also at the top";
 }
 
 }  // namespace
