@@ -101,8 +101,9 @@ GameObject& badge(GameObject& parent, const std::string& colour, const std::stri
     return o;
 }
 
-Button& badgeButton(GameObject& parent, std::string name, std::string colour, std::string mark, float size) {
-    GameObject& o = badge(parent, std::move(colour), std::move(mark));
+Button& badgeButton(GameObject& parent, std::string name, const std::string& colour, const std::string& mark,
+                    float size) {
+    GameObject& o = badge(parent, colour, mark);
     o.setName(std::move(name));
     o.getComponent<RectTransform>()->size({size, size});
     o.find("mark")->getComponent<RectTransform>()->size({size * 0.52f, size * 0.52f});

@@ -74,8 +74,8 @@ engine::GameObject& panel(engine::GameObject& parent, std::string name, glm::vec
 engine::GameObject& badge(engine::GameObject& parent, const std::string& colour, const std::string& mark);
 
 // A badge of that size that is a button, named after the operation it calls.
-engine::Button& badgeButton(engine::GameObject& parent, std::string name, std::string colour,
-                            std::string mark, float size);
+engine::Button& badgeButton(engine::GameObject& parent, std::string name, const std::string& colour,
+                            const std::string& mark, float size);
 
 // A full-screen dim that takes the taps meant for what lies beneath.
 engine::GameObject& shade(engine::GameObject& parent);

@@ -80,14 +80,14 @@ std::string InputField::visibleText(float width, TextStyle& s) const {
     if (s.size * width / full >= least) return text_;  // shrinking is still enough
     s.size = least;
     s.fit = false;
-    const std::string dots = "...";
+    std::string dots = "...";
     std::string_view tail = text_;
     while (!tail.empty()) {
         // Drop one whole character from the front.
         std::size_t k = 1;
         while (k < tail.size() && (static_cast<unsigned char>(tail[k]) & 0xC0) == 0x80) ++k;
         tail.remove_prefix(k);
-        const std::string shown = dots + std::string(tail);
+        std::string shown = dots + std::string(tail);
         if (UiSystem::measureText(shown, s, 0).x <= width) return shown;
     }
     return dots;
