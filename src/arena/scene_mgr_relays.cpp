@@ -7,6 +7,7 @@
 #include "arena/snake/input_mgr.hpp"
 #include "config/game_config.hpp"
 #include "config/localized_terms.hpp"
+#include "engine/core/class_state.hpp"
 #include "engine/core/log.hpp"
 #include "netclient/entity.hpp"
 
@@ -44,10 +45,24 @@ int intProperty(const Net::Entity& avatar, std::string_view name) {
     return 0;
 }
 
+// The last length that was cut, so that a server repeating it fills no log.
+engine::ClassState<int> lastCutLength{0};
+
+// A length from the server decides how many segments are made in one step, so one beyond what the
+// rules can reach is cut to that, and one below nothing is nothing.
+int serverLength(int len) {
+    const int bounded = std::clamp(len, 0, GameConfig::maxBodyLen);
+    if (bounded != len && len != lastCutLength.get()) {
+        lastCutLength = len;
+        engine::Log::warnf("a snake length of {} from the server is cut to {}", len, bounded);
+    }
+    return bounded;
+}
+
 // A new avatar's server length is 0 until its snake first reports one; it starts as long as an
 // offline player's snake, so that nobody enters the room as a bare head.
 int startLength(const Net::Entity& avatar) {
-    return std::max(intProperty(avatar, "bodyLen"), GameConfig::playerPveInitBodyLen);
+    return std::max(serverLength(intProperty(avatar, "bodyLen")), GameConfig::playerPveInitBodyLen);
 }
 
 }  // namespace
@@ -80,7 +95,7 @@ void SceneMgr::setOtherPlayerTargetPosition(const Net::Entity& avatar, engine::G
 }
 
 void SceneMgr::setBodyLen(engine::GameObject* headAllObj, int iBodyLen) {
-    if (EventMgr* rules = onHead<EventMgr>(headAllObj)) rules->setPlayerLen(iBodyLen);
+    if (EventMgr* rules = onHead<EventMgr>(headAllObj)) rules->setPlayerLen(serverLength(iBodyLen));
 }
 
 void SceneMgr::setKill(engine::GameObject* headAllObj, int kill) {

@@ -55,6 +55,9 @@ public:
     static constexpr float fChangeDirectionRate = 1.5f;
     static constexpr int defaultBodyLen = 18;
     static constexpr int playerPveInitBodyLen = 2 * defaultBodyLen;
+    // The longest snake the rules make anything of: its body scale has stopped growing there. A
+    // length the server sends beyond it is cut to it.
+    static constexpr int maxBodyLen = 100000;
     static constexpr float protectTime = 5;
     static constexpr float fForceMoveDistance = 2 * runSpeed;
     static constexpr int maxBagItem = 30;

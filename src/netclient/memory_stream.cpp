@@ -2,6 +2,8 @@
 
 #include "netclient/dbg.hpp"
 
+#include "engine/core/utf8.hpp"
+
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -72,14 +74,21 @@ void MemoryStream::writeFloat(float v) { writeLE<std::uint32_t>(std::bit_cast<st
 void MemoryStream::writeDouble(double v) { writeLE<std::uint64_t>(std::bit_cast<std::uint64_t>(v)); }
 
 bool MemoryStream::writeString(std::string_view text) {
-    if (text.size() + 1 > space()) {
+    // The wire form is ASCII: each character beyond it goes out as one '?', whatever the number of
+    // bytes its UTF-8 form takes (a stray byte counts as a character of its own).
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = engine::utf8SequenceAt(text, i);
+        ascii += n == 1 ? text[i] : '?';
+        i += n == 0 ? 1 : n;
+    }
+    if (ascii.size() + 1 > space()) {
         Dbg::ERROR_MSG("memorystream::writeString: no free!");
         return false;
     }
-    for (char c : text) {
-        const auto b = static_cast<std::uint8_t>(c);
-        datas_[wpos++] = b > 127 ? std::uint8_t{'?'} : b;
-    }
+    std::memcpy(datas_.data() + wpos, ascii.data(), ascii.size());
+    wpos += static_cast<std::uint32_t>(ascii.size());
     datas_[wpos++] = 0;
     return true;
 }

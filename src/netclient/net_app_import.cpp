@@ -9,6 +9,8 @@
 #include "netclient/net_app.hpp"
 #include "netclient/persistent_infos.hpp"
 
+#include "engine/core/utf8.hpp"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -106,8 +108,10 @@ void NetApp::onImportServerErrorsDescr(MemoryStream& stream) {
         e.id = stream.readUint16();
         const Value::Bytes name = stream.readBlob();
         const Value::Bytes descr = stream.readBlob();
-        e.name.assign(name.begin(), name.end());
-        e.descr.assign(descr.begin(), descr.end());
+        // Shown to the player in the status line, so made valid text here.
+        e.name = engine::validUtf8(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+        e.descr =
+            engine::validUtf8(std::string_view(reinterpret_cast<const char*>(descr.data()), descr.size()));
         if (!parsed.emplace(e.id, e).second)
             throw std::runtime_error(
                 fmt::format("Net::onImportServerErrorsDescr: error id({}) given twice", e.id));

@@ -5,6 +5,8 @@
 #include "netclient/entity_def.hpp"
 #include "netclient/memory_stream.hpp"
 
+#include "engine/core/utf8.hpp"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -239,8 +241,9 @@ void NETTYPE_STRING::addToStream(Bundle& stream, const Value& v) const {
 }
 
 Value NETTYPE_UNICODE::createFromStream(MemoryStream& stream) const {
+    // A server may send any bytes here; a stray one is shown as the replacement mark.
     const Value::Bytes b = stream.readBlob();
-    return std::string(b.begin(), b.end());
+    return engine::validUtf8(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 void NETTYPE_UNICODE::addToStream(Bundle& stream, const Value& v) const {
     const std::string* s = v.find<std::string>();

@@ -2,6 +2,7 @@
 
 #include "config/game_save_data.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/object/game_object.hpp"
 
 #include <httplib.h>
@@ -54,7 +55,10 @@ std::optional<int> integerOf(const json& v) {
     return n;
 }
 
-std::string textOf(const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+// Texts that are no UTF-8 go out with the replacement mark; a JSON writer never fails on them.
+std::string dumped(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+std::string textOf(const json& v) { return v.is_string() ? v.get<std::string>() : dumped(v); }
 
 }  // namespace
 
@@ -66,7 +70,7 @@ void JsonNetwork::awake() {
 }
 
 void JsonNetwork::post(nlohmann::ordered_json body, Done done) {
-    const std::string text = body.dump();
+    const std::string text = dumped(body);
     if (URL->empty()) {
         engine::Log::info("rank service: no host is set, so " + body["func"].get<std::string>() +
                           " is not sent");
@@ -88,7 +92,8 @@ engine::Routine JsonNetwork::postRoutine(std::string body, Done done) {
 }
 
 void JsonNetwork::handleReply(const std::string& text) {
-    const json reply = json::parse(text, nullptr, false);
+    // The service may answer any bytes; a stray one in a name costs that character, not the reply.
+    const json reply = json::parse(engine::validUtf8(text), nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) return;
     const auto func = reply.find("func");
     if (func == reply.end() || !func->is_string()) return;

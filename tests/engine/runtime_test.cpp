@@ -199,6 +199,43 @@ TEST_F(Fixture, AnExceptionIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(rt.findObject("a")->getComponent<Probe>()->frames, 3);
 }
 
+// The engine's own work at the end of a frame (a system's hook, a scene load) is guarded as a
+// component's hook is: logged, and the frames after it run as before.
+struct ThrowingSystem : System {
+    int calls = 0;
+    void afterFrame() override {
+        ++calls;
+        throw std::runtime_error("no room on the disk");
+    }
+};
+
+TEST_F(Fixture, WorkAtTheEndOfTheFrameThatThrowsIsLoggedAndTheGameGoesOn) {
+    rt.registerScene("main", [](Scene& s) { s.create("a").addComponent<Probe>("a"); });
+    rt.registerScene("broken", [](Scene& s) {
+        s.create("b").addComponent<Probe>("b");
+        throw 42;  // not even an exception of the library
+    });
+    ThrowingSystem system;
+    rt.addSystem(&system);
+    std::vector<std::string> exceptions;
+    int id = Log::addListener([&](const LogEntry& e) {
+        if (e.kind == LogKind::Exception) exceptions.push_back(e.message);
+    });
+    rt.loadScene("main");
+    frames(2);
+    rt.loadScene("broken");
+    frames(2);
+    Log::removeListener(id);
+    rt.removeSystem(&system);
+    EXPECT_EQ(system.calls, 4);
+    ASSERT_EQ(exceptions.size(), 5u);
+    EXPECT_NE(exceptions[0].find("no room on the disk"), std::string::npos) << exceptions[0];
+    EXPECT_NE(exceptions[2].find("building scene \"broken\""), std::string::npos) << exceptions[2];
+    // What the builder made before it threw is there and runs.
+    ASSERT_TRUE(rt.findObject("b"));
+    EXPECT_EQ(rt.findObject("b")->getComponent<Probe>()->frames, 1);
+}
+
 TEST(ClassState, ResetPutsBackTheDeclaredValue) {
     static ClassState<int> counter{7};
     counter = 12;

@@ -173,6 +173,24 @@ TEST_F(StorageTest, ADamagedFileIsMovedAsideAndTheGameStartsWithDefaults) {
     }
 }
 
+TEST_F(StorageTest, TextThatIsNoUtf8CostsItsBadBytesAloneOnTheWayInAndOut) {
+    // A file with a stray byte in one text keeps every value; the byte reads as the mark.
+    spit(prefsFile(), "{\"name\": \"Vi\xFFper\", \"coin\": 50, \"city\": \"\xE4\xB8\xAD\"}");
+    {
+        auto storage = Storage::open(dir);
+        EXPECT_EQ(storage->preferences().getString("name"), "Vi\uFFFDper");
+        EXPECT_EQ(storage->preferences().getInt("coin"), 50);
+        EXPECT_EQ(storage->preferences().getString("city"), "中");
+        EXPECT_TRUE(lines.empty());
+        // A text the game was handed without repair is written with the mark, never refused.
+        storage->preferences().setString("other", "a\xC0z");
+        storage->preferences().flush();
+        storage->endOfFrame();
+    }
+    EXPECT_EQ(nlohmann::json::parse(slurp(prefsFile()))["other"], "a\uFFFDz");
+    EXPECT_TRUE(damagedCopies(dir, Storage::kPreferencesFile).empty());
+}
+
 TEST_F(StorageTest, AFolderInPlaceOfTheFileIsMovedAsideToo) {
     fs::create_directories(prefsFile() / "inside");
     auto storage = Storage::open(dir);

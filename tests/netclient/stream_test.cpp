@@ -31,7 +31,7 @@ TEST(MemoryStream, WritesAndReadsTheWireForms) {
     s.writeFloat(1.5f);
     s.writeInt64(-3);
     EXPECT_EQ(written(s),
-              Bytes(Wire{}.raw({0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF}).str("h??llo").f32(1.5f).u64(~2ull)));
+              Bytes(Wire{}.raw({0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF}).str("h?llo").f32(1.5f).u64(~2ull)));
 
     MemoryStream r = streamOf(Wire{}.raw({'a', 'b', 'c', 0, 'd', 0xE9, 0}).blob(Bytes{}));
     EXPECT_EQ(r.readString(), "abc");
@@ -40,6 +40,24 @@ TEST(MemoryStream, WritesAndReadsTheWireForms) {
     EXPECT_TRUE(r.readBlob().empty());
     EXPECT_TRUE(r.readEOF());
     EXPECT_EQ(r.length(), 0u);
+}
+
+TEST(MemoryStream, WritesOneQuestionMarkForEachCharacterBeyondAscii) {
+    const struct {
+        std::string text;
+        Bytes wire;
+    } cases[] = {
+        {"\xC3\xA9", {0x3F, 0}},                            // a two-byte character
+        {"\xE4\xB8\xAD", {0x3F, 0}},                        // a three-byte one
+        {"a\xF0\x9F\x90\x8D!", {'a', 0x3F, '!', 0}},        // a four-byte one between ASCII
+        {"Vi\xFFper", {'V', 'i', 0x3F, 'p', 'e', 'r', 0}},  // a byte that is no character counts as one
+        {"\xE4\xB8", {0x3F, 0x3F, 0}},                      // so does each byte of a cut-off one
+    };
+    for (const auto& c : cases) {
+        MemoryStream s;
+        ASSERT_TRUE(s.writeString(c.text));
+        EXPECT_EQ(written(s), c.wire) << c.text;
+    }
 }
 
 TEST(MemoryStream, ReadsStopAtTheEndOfTheMessageNotOfTheBuffer) {

@@ -80,6 +80,21 @@ TEST_F(Types, NumbersTakeWhatFitsTheirRange) {
     EXPECT_THROW(writes(*type("UINT8"), 256), Net::TypeError);
     EXPECT_THROW(type("INT32")->isSameType(std::numeric_limits<double>::quiet_NaN()), Net::TypeError);
     EXPECT_EQ(writes(*type("UNICODE"), Value("é")), Bytes(Wire{}.u32(2).raw({0xC3, 0xA9})));
+    // A text read from the server is valid UTF-8: good text byte for byte, a stray byte as U+FFFD;
+    // overlong forms and surrogates are stray bytes too.
+    const struct {
+        Bytes wire;
+        std::string text;
+    } unicode[] = {
+        {{0x56, 0x69, 0xFF, 0x70, 0x65, 0x72}, "Vi\uFFFDper"},
+        {{0xE4, 0xB8, 0xAD, 0xC3, 0xA9, 0xF0, 0x9F, 0x90, 0x8D}, "中é🐍"},
+        {{0xC0, 0xAF, 0xED, 0xA0, 0x80}, "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {{'a', 0xE4, 0xB8}, "a\uFFFD\uFFFD"},
+    };
+    for (const auto& c : unicode) {
+        auto s = streamOf(Wire{}.u32(static_cast<std::uint32_t>(c.wire.size())).raw(c.wire));
+        EXPECT_EQ(type("UNICODE")->createFromStream(s), Value(c.text));
+    }
     EXPECT_EQ(type("INT16")->parseDefaultValStr("abc"), Value(std::int16_t{0}));
     EXPECT_EQ(type("INT16")->parseDefaultValStr("-7"), Value(std::int16_t{-7}));
 }

@@ -77,6 +77,8 @@ public:
     Process& operator=(const Process&) = delete;
 
     bool running() const { return pid_ > 0; }
+    // How it ended, as waitpid tells it, once stop() has run.
+    int waitStatus() const { return status_; }
 
     // One command and its answer.
     nlohmann::json run(const std::string& command) {
@@ -105,6 +107,7 @@ public:
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
         }
+        status_ = status;
         pid_ = -1;
         if (from_) std::fclose(from_);
         from_ = nullptr;
@@ -112,6 +115,7 @@ public:
 
 private:
     pid_t pid_ = -1;
+    int status_ = -1;
     std::FILE* to_ = nullptr;
     std::FILE* from_ = nullptr;
 };

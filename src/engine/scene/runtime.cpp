@@ -60,6 +60,16 @@ void Runtime::guarded(const char* what, Component& c, const std::function<void()
     }
 }
 
+void Runtime::guarded(const std::string& what, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::exception(fmt::format("{}: {}", what, e.what()));
+    } catch (...) {
+        Log::exception(what + " threw");
+    }
+}
+
 // Scenes
 
 void Runtime::registerScene(std::string name, SceneBuilder builder) {
@@ -108,11 +118,7 @@ void Runtime::loadSceneNow(const std::string& name) {
     unloadActive();
     active_ = std::make_unique<Scene>(it->name, it->index);
     building_ = active_.get();
-    try {
-        it->builder(*active_);
-    } catch (const std::exception& e) {
-        Log::exception(fmt::format("building scene \"{}\": {}", name, e.what()));
-    }
+    guarded(fmt::format("building scene \"{}\"", name), [&] { it->builder(*active_); });
     building_ = nullptr;
     // Every creation call of the scene before any first start.
     std::vector<GameObject*> objs;
@@ -450,7 +456,7 @@ void Runtime::frame() {
     lastFrameDelta_ = stopped ? 0.0f : static_cast<float>(Time::kFrame * timeScale_);
     frameTime_ += lastFrameDelta_;
 
-    for (System* s : systems_) s->beforeFrame();
+    for (System* s : systems_) guarded("before the frame", [s] { s->beforeFrame(); });
     runStarts();
 
     accumulator_ += lastFrameDelta_;
@@ -463,7 +469,8 @@ void Runtime::frame() {
         inFixedStep_ = true;
         Transform::beginStep(stepCount_);
         runHook(fixedUpdates_, kHookFixedUpdate);
-        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterFixedUpdate();
+        for (std::size_t i = 0; i < systems_.size(); ++i)
+            guarded("after a physics step", [this, i] { systems_[i]->afterFixedUpdate(); });
         Transform::endStep();
         Transform::lastStep_ = stepCount_;
         inFixedStep_ = false;
@@ -480,10 +487,12 @@ void Runtime::frame() {
     while (!pendingLoads_.empty()) {
         const std::string name = pendingLoads_.front();
         pendingLoads_.erase(pendingLoads_.begin());
-        loadSceneNow(name);
-        runDestruction();
+        guarded(fmt::format("loading scene \"{}\"", name), [&] {
+            loadSceneNow(name);
+            runDestruction();
+        });
     }
-    for (System* s : systems_) s->afterFrame();
+    for (System* s : systems_) guarded("at the end of the frame", [s] { s->afterFrame(); });
 }
 
 void Runtime::setPaused(bool paused) { paused_ = paused; }

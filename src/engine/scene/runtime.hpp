@@ -122,6 +122,9 @@ public:
 
     // Runs a hook and logs an exception instead of letting it through.
     static void guarded(const char* what, Component& c, const std::function<void()>& fn);
+    // The same for the engine's own work at fixed points of the frame (a system's hook, a scene
+    // load): the frame goes on after it.
+    static void guarded(const std::string& what, const std::function<void()>& fn);
 
 private:
     struct Timer {

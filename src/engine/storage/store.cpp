@@ -1,6 +1,7 @@
 #include "engine/storage/store.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/storage/atomic_file.hpp"
 
 #include <cmath>
@@ -17,7 +18,9 @@ void Store::load() {
     std::string text, error;
     const ReadResult read = readFile(file_, text, error);
     if (read == ReadResult::Missing) return;
-    if (read == ReadResult::Ok && fromJson(text, error)) return;
+    // A stray byte in a text (a file written by hand or by another program) costs that character
+    // alone, not the whole file.
+    if (read == ReadResult::Ok && fromJson(validUtf8(text), error)) return;
     values_.clear();
     std::string moveError;
     const std::filesystem::path aside = moveAside(file_, &moveError);
@@ -101,9 +104,10 @@ std::vector<std::string> Store::keys() const {
 }
 
 std::string Store::snapshot() {
+    std::string text = toJson();
     snapshotRevision_ = revision_;
     flushWanted_ = false;
-    return toJson();
+    return text;
 }
 
 std::string Store::toJson() const {
@@ -122,7 +126,8 @@ std::string Store::toJson() const {
             value);
         // NOLINTEND(clang-analyzer-core.CallAndMessage)
     }
-    return doc.dump(2) + "\n";
+    // A text that is no UTF-8 is written with the replacement mark rather than failing the file.
+    return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 bool Store::fromJson(std::string_view text, std::string& error) {

@@ -29,7 +29,7 @@ std::string SaveObject::toJson() const {
     ordered_json all;
     all["listPlanes"] = std::move(planes);
     all["listBoxes"] = std::move(boxes);
-    return all.dump();
+    return all.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::optional<SaveObject> SaveObject::fromJson(std::string_view text, std::string& error, int& skipped) {
