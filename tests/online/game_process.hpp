@@ -89,6 +89,29 @@ public:
         return line.empty() ? nlohmann::json() : nlohmann::json::parse(line, nullptr, false);
     }
 
+    // Asks it to end, by the end of its input or, with a signal, by that signal with its input still
+    // open, and waits at most `seconds`: true when it has ended, with its exit status in `status`.
+    bool endWithin(double seconds, int& status, int signal = 0) {
+        if (pid_ <= 0) return false;
+        if (signal) {
+            ::kill(pid_, signal);
+        } else if (to_) {
+            std::fclose(to_);
+            to_ = nullptr;
+        }
+        for (int i = 0; i <= static_cast<int>(seconds * 100); ++i) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                if (to_) std::fclose(to_);
+                if (from_) std::fclose(from_);
+                to_ = from_ = nullptr;
+                return true;
+            }
+            ::usleep(10000);
+        }
+        return false;
+    }
+
     // Ends it: a game by the end of its input, anything else by a signal.
     void stop(int signal = SIGTERM) {
         if (pid_ <= 0) return;
