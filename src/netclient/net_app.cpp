@@ -127,6 +127,12 @@ void NetApp::destroy() {
     if (app.get() == this) app = nullptr;
 }
 
+void NetApp::abandon() {
+    destroyed_ = true;
+    Event::deregisterIn(this);
+    if (app.get() == this) app = nullptr;
+}
+
 std::shared_ptr<Entity> NetApp::player() const { return findEntity(entity_id.load()); }
 
 std::shared_ptr<Entity> NetApp::findEntity(std::int32_t id) const {

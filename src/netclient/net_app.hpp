@@ -201,6 +201,10 @@ public:
     PersistentInfos* persistentInfos() const { return _persistentInfos.get(); }
 
 protected:
+    // For a client whose thread would not stop: it is no longer the client, hears no more events,
+    // and is never torn down, since that thread may still be using it.
+    void abandon();
+
     NetArgs _args;
     std::shared_ptr<NetworkInterface> _networkInterface;
     std::unique_ptr<PersistentInfos> _persistentInfos;

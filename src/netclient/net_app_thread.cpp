@@ -10,7 +10,9 @@ namespace Net {
 
 NetAppThread::NetAppThread(NetArgs args) : NetApp(args) { NetAppThread::initialize(std::move(args)); }
 
-NetAppThread::~NetAppThread() { NetAppThread::destroy(); }
+NetAppThread::~NetAppThread() {
+    if (!abandoned_) NetAppThread::destroy();
+}
 
 bool NetAppThread::initialize(NetArgs args) {
     threadUpdateHZ = std::max(1, args.threadUpdateHZ);
@@ -24,8 +26,16 @@ bool NetAppThread::initialize(NetArgs args) {
         } catch (const std::exception& e) {
             Dbg::ERROR_MSG(fmt::format("NetThread::run(): {}", e.what()));
         }
-        over_.store(true);
+        std::unique_ptr<NetAppThread> self;
+        {
+            std::lock_guard guard(lock_);
+            over_.store(true);
+            self = std::move(self_);
+            ended_.notify_all();
+        }
         Dbg::INFO_MSG("NetThread::end()");
+        // Nothing of this client is touched after this.
+        self.reset();
     });
     return true;
 }
@@ -63,14 +73,32 @@ void NetAppThread::reset() {
 void NetAppThread::destroy() {
     if (_t.joinable()) {
         Dbg::WARNING_MSG("NetAppThread::destroy()");
-        {
-            std::lock_guard guard(lock_);
-            _isbreak = true;
-        }
+        std::unique_lock guard(lock_);
+        _isbreak = true;
         wake_.notify_all();
+        for (int i = 0; i < kStopChecks && !over_.load(); ++i)
+            ended_.wait_for(guard, kStopCheckPeriod, [this] { return over_.load(); });
+        if (!over_.load()) {
+            // Stuck in a step: leave it the client and go on without it.
+            abandoned_ = true;
+            guard.unlock();
+            Dbg::ERROR_MSG("NetAppThread::destroy(): the client thread did not stop within 5 s; left behind");
+            _t.detach();
+            abandon();
+            return;
+        }
+        guard.unlock();
         _t.join();
     }
-    NetApp::destroy();
+    if (!abandoned_) NetApp::destroy();
+}
+
+void NetAppThread::orphan(std::unique_ptr<NetAppThread> client) {
+    NetAppThread* c = client.get();
+    if (!c) return;
+    std::lock_guard guard(c->lock_);
+    if (!c->over_.load()) c->self_ = std::move(client);
+    // Otherwise the thread has ended, and the client goes when this call returns.
 }
 
 }  // namespace Net

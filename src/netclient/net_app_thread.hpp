@@ -1,11 +1,14 @@
 // The client with its process step on a thread of its own, threadUpdateHZ steps a second. The
 // thread sleeps for the rest of each period, goes on after a step that failed, and is woken and
-// joined when the client is destroyed.
+// joined when the client is destroyed; a thread that has not ended within 5 s is left to finish
+// alone, and the client with it.
 #pragma once
 
 #include "netclient/net_app.hpp"
 
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -27,13 +30,23 @@ public:
 
     // Whether the thread's body has ended.
     bool over() const { return over_.load(); }
+    // Whether destroy gave up waiting for the thread, which may still be using this client.
+    bool abandoned() const { return abandoned_; }
+    // Hands an abandoned client to its own thread, which deletes it when it ends at last.
+    static void orphan(std::unique_ptr<NetAppThread> client);
+
+    static constexpr int kStopChecks = 50;
+    static constexpr std::chrono::milliseconds kStopCheckPeriod{100};
 
 private:
     std::thread _t;
     std::atomic<bool> over_{false};
     std::mutex lock_;
     std::condition_variable wake_;
+    std::condition_variable ended_;
     bool _isbreak = false;
+    bool abandoned_ = false;
+    std::unique_ptr<NetAppThread> self_;  // an abandoned client, owned by its thread
     Clock::time_point _lasttime;
 };
 

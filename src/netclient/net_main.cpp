@@ -70,6 +70,11 @@ void NetMain::fixedUpdate() { NetUpdate(); }
 void NetMain::onDestroy() {
     engine::Log::info("NetMain::onDestroy()");
     if (gameapp) gameapp->destroy();
+    // A client thread that would not stop keeps its client until it ends.
+    if (auto* t = dynamic_cast<Net::NetAppThread*>(gameapp.get()); t && t->abandoned()) {
+        gameapp.release();
+        Net::NetAppThread::orphan(std::unique_ptr<Net::NetAppThread>(t));
+    }
     gameapp.reset();
     engine::Log::info("NetMain::onDestroy(): end");
 }

@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -53,7 +55,55 @@ bool lookUp(const std::string& name, std::string& address, std::string& error) {
     return true;
 }
 
+std::mutex gResolverLock;
+NetworkInterface::Resolver gResolver;
+
+// One lookup, shared by the connect worker and the thread that asks the platform: the worker may
+// give up on it, and the lookup thread then finishes alone, touching nothing but this.
+struct Lookup {
+    std::mutex lock;
+    std::condition_variable done;
+    bool finished = false;
+    bool found = false;
+    std::string address, error;
+};
+
 }  // namespace
+
+void NetworkInterface::setResolver(Resolver resolver) {
+    std::lock_guard guard(gResolverLock);
+    gResolver = std::move(resolver);
+}
+
+bool NetworkInterface::resolve(const std::string& name, std::string& address, std::string& error) const {
+    Resolver resolver;
+    {
+        std::lock_guard guard(gResolverLock);
+        resolver = gResolver;
+    }
+    if (!resolver) resolver = lookUp;
+    auto lookup = std::make_shared<Lookup>();
+    // A lookup cannot be interrupted, and one that never answers must not hold up a teardown.
+    std::thread([lookup, resolver = std::move(resolver), name] {
+        std::string a, e;
+        const bool found = resolver(name, a, e);
+        std::lock_guard guard(lookup->lock);
+        lookup->found = found;
+        lookup->address = std::move(a);
+        lookup->error = std::move(e);
+        lookup->finished = true;
+        lookup->done.notify_all();
+    }).detach();
+    std::unique_lock guard(lookup->lock);
+    while (!lookup->done.wait_for(guard, std::chrono::milliseconds(50), [&] { return lookup->finished; }))
+        if (cancel_.load()) {
+            error = fmt::format("host name lookup of '{}' was called off", name);
+            return false;
+        }
+    address = lookup->address;
+    error = lookup->error;
+    return lookup->found;
+}
 
 NetworkInterface::NetworkInterface(std::uint32_t sendBufferMax, std::uint32_t recvBufferMax)
     : sendBufferMax_(sendBufferMax), recvBufferMax_(recvBufferMax), serial_(++gSerials) {}
@@ -105,7 +155,7 @@ void NetworkInterface::connectWorker(const std::shared_ptr<ConnectState>& state,
     const int fd = fd_.load();
     std::string address = state->connectIP;
     std::string error;
-    if (!isDottedIPv4(address) && !lookUp(state->connectIP, address, error)) {
+    if (!isDottedIPv4(address) && !resolve(state->connectIP, address, error)) {
         state->error = error;
     } else {
         state->connectIP = address;

@@ -34,6 +34,12 @@ public:
         std::string error;
     };
 
+    // Finds the first IPv4 address of a host name, or says why there is none. It may block for as
+    // long as the platform's lookup does; a connect that is called off does not wait for it.
+    using Resolver = std::function<bool(const std::string& name, std::string& address, std::string& error)>;
+    // Replaces the platform's lookup, for every interface; an empty one puts it back.
+    static void setResolver(Resolver resolver);
+
     NetworkInterface(std::uint32_t sendBufferMax, std::uint32_t recvBufferMax);
     ~NetworkInterface();
     NetworkInterface(const NetworkInterface&) = delete;
@@ -69,6 +75,7 @@ public:
 private:
     void stopThreads();
     void connectWorker(const std::shared_ptr<ConnectState>& state, std::int32_t attempt);
+    bool resolve(const std::string& name, std::string& address, std::string& error) const;
 
     std::uint32_t sendBufferMax_;
     std::uint32_t recvBufferMax_;

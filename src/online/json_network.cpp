@@ -7,10 +7,12 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
-#include <future>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -38,6 +40,22 @@ Reply postNow(const std::string& host, int port, const std::string& body) {
     if (result->status < 200 || result->status >= 300)
         reply.error = "HTTP status " + std::to_string(result->status);
     return reply;
+}
+
+// One request on a thread of its own. The game polls it and may leave it unanswered, as at a quit;
+// the thread then finishes alone with what it owns and this, which it shares.
+struct Request {
+    std::atomic<bool> finished{false};
+    Reply reply;  // written before `finished`, read after it
+};
+
+std::shared_ptr<Request> postInBackground(std::string host, int port, std::string body) {
+    auto request = std::make_shared<Request>();
+    std::thread([request, host = std::move(host), port, body = std::move(body)] {
+        request->reply = postNow(host, port, body);
+        request->finished.store(true, std::memory_order_release);
+    }).detach();
+    return request;
 }
 
 // A decimal integer of 32 bits, from a JSON text or number.
@@ -81,11 +99,10 @@ void JsonNetwork::post(nlohmann::ordered_json body, Done done) {
 
 engine::Routine JsonNetwork::postRoutine(std::string body, Done done) {
     ++pending_;
-    auto reply = std::async(std::launch::async, postNow, URL.get(), port.get(), std::move(body));
-    co_await engine::WaitUntil{
-        [&reply] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+    const std::shared_ptr<Request> request = postInBackground(URL.get(), port.get(), std::move(body));
+    co_await engine::WaitUntil{[&request] { return request->finished.load(std::memory_order_acquire); }};
     --pending_;
-    const Reply answer = reply.get();
+    const Reply answer = request->reply;
     if (!answer.error.empty()) engine::Log::error("rank service: " + answer.error);
     handleReply(answer.body);
     if (done) done(answer.error);

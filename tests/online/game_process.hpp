@@ -77,7 +77,7 @@ public:
     Process& operator=(const Process&) = delete;
 
     bool running() const { return pid_ > 0; }
-    // How it ended, as waitpid tells it, once stop() has run.
+    // How it ended, as waitpid tells it, once stop() or endWithin() has seen it end.
     int waitStatus() const { return status_; }
 
     // One command and its answer.
@@ -89,6 +89,30 @@ public:
         for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) line += static_cast<char>(c);
         EXPECT_FALSE(line.empty()) << command << ": no answer";
         return line.empty() ? nlohmann::json() : nlohmann::json::parse(line, nullptr, false);
+    }
+
+    // Asks it to end, by the end of its input or, with a signal, by that signal with its input still
+    // open, and waits at most `seconds`: true when it has ended, with its exit status in `status`.
+    bool endWithin(double seconds, int& status, int signal = 0) {
+        if (pid_ <= 0) return false;
+        if (signal) {
+            ::kill(pid_, signal);
+        } else if (to_) {
+            std::fclose(to_);
+            to_ = nullptr;
+        }
+        for (int i = 0; i <= static_cast<int>(seconds * 100); ++i) {
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = status;
+                pid_ = -1;
+                if (to_) std::fclose(to_);
+                if (from_) std::fclose(from_);
+                to_ = from_ = nullptr;
+                return true;
+            }
+            ::usleep(10000);
+        }
+        return false;
     }
 
     // Ends it: a game by the end of its input, anything else by a signal.

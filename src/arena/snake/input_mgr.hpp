@@ -60,5 +60,7 @@ public:
 
 private:
     glm::vec2 predictedPoint() const;
+    // The snake is alive and its match goes on: the only time its bag's items can be used.
+    bool mayUseItems() const;
     bool keyRun_ = false;
 };

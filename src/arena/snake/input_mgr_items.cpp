@@ -5,6 +5,7 @@
 #include "arena/food/pull_food.hpp"
 #include "arena/match/fight_manager.hpp"
 #include "arena/snake/event_mgr.hpp"
+#include "arena/snake/head.hpp"
 #include "arena/snake/input_mgr.hpp"
 #include "arena/tags.hpp"
 #include "arena/view/used_item.hpp"
@@ -34,10 +35,23 @@ glm::vec2 planeOf(const GameObject& o) {
     return {p.x, p.y};
 }
 
+bool gameOver(const GameObject* snake) {
+    const GameObject* h = snake ? snake->find("head") : nullptr;
+    const head* controller = h ? h->getComponent<head>() : nullptr;
+    return controller && (controller->isDie || controller->iGameOver);
+}
+
 }  // namespace
 
+// A dead snake's bag still lists what it carried, but those items were thrown onto the map at its
+// death and may sit in another bag by now; and once the player's match is over nobody fights on.
+bool InputMgr::mayUseItems() const {
+    if (const head* own = getComponent<head>(); own && (own->isDie || own->iGameOver)) return false;
+    return !gameOver(FightManager::playerHeadAll->get());
+}
+
 void InputMgr::wantUseItem() {
-    if (!royale() || !compareTag(tags::player)) return;
+    if (!royale() || !compareTag(tags::player) || !mayUseItems()) return;
     const Bag* bag = getComponent<Bag>();
     GameObject* item = bag ? bag->getItem() : nullptr;
     if (!item || !item->compareTag(tags::bat)) return;
@@ -50,6 +64,7 @@ void InputMgr::confirmUseItem() {
     if (!royale()) return;
     const bool player = compareTag(tags::player);
     if (!player && !compareTag(tags::enemy)) return;
+    if (!mayUseItems()) return;
     Bag* bag = getComponent<Bag>();
     GameObject* item = bag ? bag->getItem() : nullptr;
     if (!item) return;
