@@ -1,7 +1,6 @@
 #include "config/status_line.hpp"
 
 #include "config/text.hpp"
-#include "config/toast.hpp"
 
 #include "engine/core/color.hpp"
 #include "engine/core/time.hpp"
@@ -28,11 +27,6 @@ float now() { return engine::Runtime::exists() ? engine::Time::time() : 0.0f; }
 void setNotice(const std::string& text) {
     StatusLine::labelMsg = text;
     StatusLine::lastChangeMsgTime = now();
-    // Callers often put the same words on the toast too; one copy on screen is enough, and the
-    // toast's stays clear of the headings at the top. A notice still waiting for the toast shows
-    // here at once.
-    const Toast* toast = Toast::instance->get();
-    StatusLine::onToast = !text.empty() && toast && toast->Shows(text);
 }
 
 }  // namespace
@@ -48,9 +42,7 @@ void StatusLine::withdraw(const std::string& text) {
 
 bool StatusLine::showing() { return now() < lastChangeMsgTime.get() + kShowSeconds; }
 
-std::string StatusLine::shownText() {
-    return showing() && !onToast.get() ? cut(labelMsg.get()) : std::string();
-}
+std::string StatusLine::shownText() { return showing() ? cut(labelMsg.get()) : std::string(); }
 
 std::string StatusLine::cut(std::string_view text) {
     if (config::utf8Length(text) < kMaxChars) return std::string(text);

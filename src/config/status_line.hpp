@@ -28,8 +28,6 @@ public:
     // The last notice and when it was given, in seconds of the game clock.
     static inline engine::ClassState<std::string> labelMsg{};
     static inline engine::ClassState<float> lastChangeMsgTime{0.0f};
-    // The notice was on the toast when it was given, so the line leaves it to the toast.
-    static inline engine::ClassState<bool> onToast{false};
 
     static void info(const std::string& text);
     // The same as info; callers use it for error texts.

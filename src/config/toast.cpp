@@ -17,8 +17,6 @@ void Toast::ShowMessage(const std::string& msg, float duration) {
     ShowOldestToast();
 }
 
-bool Toast::Shows(const std::string& msg) const { return isShowing && shownMsg == msg; }
-
 void Toast::ShowOldestToast() {
     while (!queue.empty() && !isShowing) {
         AToast next = queue.front();
@@ -30,7 +28,6 @@ void Toast::ShowOldestToast() {
 
 void Toast::show(const AToast& toast) {
     setChildrenActive(true);
-    shownMsg = toast.msg;
     setMessage(toast.msg);
     if (auto* anim = getComponent<engine::Animator>()) anim->setBool("show", true);
     invoke("Hide", toast.duration, &Toast::Hide);

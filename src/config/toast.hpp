@@ -32,16 +32,12 @@ public:
     engine::Ref<engine::RectTransform> messageTransform;  // holds the label
     bool isShowing = false;
     std::deque<AToast> queue;
-    std::string shownMsg;  // the notice on the toast while isShowing
 
     void awake() override;
     void onDestroy() override;
 
     // Queues the notice and shows the oldest waiting one. Callers pass 2 seconds.
     void ShowMessage(const std::string& msg, float duration);
-
-    // Whether this notice is on the toast now (not merely waiting for its turn).
-    bool Shows(const std::string& msg) const;
 
     void ShowOldestToast();
     void Hide();

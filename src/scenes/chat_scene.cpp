@@ -29,7 +29,8 @@ void buildChatScene(Scene& scene) {
     shell_screen::backButton(canvas, chat, [&chat] { chat.jumpBackMain(); });
 
     GameObject& card = theme::panel(canvas, "card", {0, 0});
-    card.getComponent<RectTransform>()->stretch(24, shell_screen::kTitleBand, 24, kFoot + kFieldHeight + 24);
+    card.getComponent<RectTransform>()->stretch(24, shell_screen::titleBand(scene), 24,
+                                                kFoot + kFieldHeight + 24);
     card.getComponent<Image>()->raycastTarget = false;
     GameObject& lines = createUiObject("textlist1", card);
     lines.getComponent<RectTransform>()->stretch(16, 20, 16, 20);

@@ -62,32 +62,34 @@ void buildCommonServices(Scene& s) {
     s.create("World").addComponent<World>();
 }
 
-void buildBalanceBar(GameObject& canvas) {
-    const float total = kBalances.size() * kPillWidth + (kBalances.size() - 1) * kPillGap;
+void buildBalanceBar(GameObject& canvas, float top, float scale) {
+    const float width = kPillWidth * scale, height = kPillHeight * scale, gap = kPillGap * scale;
+    const float icon = kIconSize * scale;
+    const float total = kBalances.size() * width + (kBalances.size() - 1) * gap;
     for (std::size_t i = 0; i < kBalances.size(); ++i) {
         const Balance& b = kBalances[i];
         GameObject& pill = createUiObject(std::string(b.name) + "Pill", canvas);
         pill.getComponent<RectTransform>()
             ->anchor({0.5f, 0})
             .setPivot({0, 0})
-            .size({kPillWidth, kPillHeight})
-            .at({-total / 2 + i * (kPillWidth + kPillGap), 28});
+            .size({width, height})
+            .at({-total / 2 + i * (width + gap), top});
         Image& back = pill.addComponent<Image>();
         back.tint = kPill;
-        back.cornerRadius = kPillHeight / 2;
+        back.cornerRadius = height / 2;
         back.raycastTarget = false;
 
-        GameObject& icon = createUiObject("icon", pill);
-        icon.getComponent<RectTransform>()
+        GameObject& mark = createUiObject("icon", pill);
+        mark.getComponent<RectTransform>()
             ->anchor({0, 0.5f})
             .setPivot({0, 0.5f})
-            .size({kIconSize, kIconSize})
-            .at({6, 0});
-        icon.addComponent<Image>(b.icon).raycastTarget = false;
+            .size({icon, icon})
+            .at({6 * scale, 0});
+        mark.addComponent<Image>(b.icon).raycastTarget = false;
 
         GameObject& amount = createUiObject(b.name, pill);
-        amount.getComponent<RectTransform>()->stretch(kIconSize + 14, 4, 16, 4);
-        Label& text = amount.addComponent<Label>("", 32, kPillText);
+        amount.getComponent<RectTransform>()->stretch(icon + 14 * scale, 4, 16 * scale, 4);
+        Label& text = amount.addComponent<Label>("", 32 * scale, kPillText);
         text.style.bold = true;
         text.style.align = HAlign::Right;
         amount.addComponent<CurrencyBallance>(b.currency);

@@ -12,7 +12,8 @@ class Scene;
 namespace scenes {
 
 void buildCommonServices(engine::Scene& scene);
-// Three pills with the coins, the "speed" and the rubies, across the top of a canvas.
-void buildBalanceBar(engine::GameObject& canvas);
+// Three pills with the coins, the "speed" and the rubies, across the top of a canvas, `top` pixels
+// down, at `scale` times their usual size.
+void buildBalanceBar(engine::GameObject& canvas, float top = 28, float scale = 1);
 
 }  // namespace scenes

@@ -139,6 +139,7 @@ void buildControls(GameObject& canvas) {
     b.onRelease.add(b, [] {
         if (FightManager* fm = FightManager::_instance->get()) fm->speedButtonRelease();
     });
+    addPlayHint(run, PlayHint::Run);
 }
 
 }  // namespace hud

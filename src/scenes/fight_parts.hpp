@@ -4,8 +4,9 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace scenes {
 
@@ -14,5 +15,10 @@ void buildFightScene(engine::Scene& scene);
 void buildFightWorld(engine::Scene& scene);
 void buildFightHud(engine::Scene& scene);
 void buildFightView(engine::Scene& scene);
+
+// Hangs a first-play hint over a HUD control and hands it to the scene's hint keeper, so each
+// control brings its own hint whichever layer builds it and in whatever order.
+enum class PlayHint { Item, Run };
+void addPlayHint(engine::GameObject& control, PlayHint which);
 
 }  // namespace scenes

@@ -14,8 +14,6 @@
 #include "engine/ui/rect_transform.hpp"
 
 #include <cmath>
-#include <initializer_list>
-#include <string_view>
 
 namespace scenes {
 namespace {
@@ -48,40 +46,38 @@ void buildCamera(Scene& s) {
     cam.addComponent<CameraFollow>();
 }
 
-// The first HUD control of these names that the HUD made.
-GameObject* hudControl(Scene& s, std::initializer_list<std::string_view> names) {
-    for (std::string_view n : names)
-        for (auto& o : s.objects())
-            if (GameObject* found = o->name() == n ? o.get() : o->findDeep(n)) return found;
-    return nullptr;
-}
-
-// A hand that bobs just above a HUD control, pointing down at it, and lets taps through to it. It
-// hangs from the control, so it stays with it wherever the HUD puts it.
-GameObject* hint(Scene& s, std::string name, std::initializer_list<std::string_view> controls) {
-    GameObject* control = hudControl(s, controls);
-    if (!control) return nullptr;
-    GameObject& hand = createUiObject(std::move(name), *control);
-    hand.getComponent<RectTransform>()->anchor({0.5f, 0}).setPivot({0.5f, 1}).size(kHandSize).at({0, -6});
-    Image& picture = hand.addComponent<Image>("ui/hint_hand");
-    picture.raycastTarget = false;
-    picture.preserveAspect = true;
-    hand.addComponent<HintBob>().rest = {0, -6};
-    return &hand;
-}
-
-void buildHints(Scene& s) {
-    GameObject& holder = s.create("NewbeeControlFightScene");
-    auto& hints = holder.addComponent<NewbeeControlFightScene>();
-    hints.UseItemShouShiObj = hint(s, "UseItemShouShiObj", {"useItemBtnPress", "useItemBtn"});
-    hints.SpeedUpShouShiObj = hint(s, "SpeedUpShouShiObj", {"speedButtonPress", "speedBtn"});
+// The scene's keeper of the first-play hints, made by whichever piece of the scene asks first.
+NewbeeControlFightScene& hintKeeper(Scene& s) {
+    if (GameObject* o = s.find("NewbeeControlFightScene"))
+        if (auto* keeper = o->getComponent<NewbeeControlFightScene>()) return *keeper;
+    return s.create("NewbeeControlFightScene").addComponent<NewbeeControlFightScene>();
 }
 
 }  // namespace
 
+// A hand that bobs beside the control and lets taps through to it. It hangs from the control, so it
+// stays with it wherever the HUD puts it and hides with it. The item button's hand stands above
+// it; the run button's stands at its left, since in Royale the item button fills the room above.
+void addPlayHint(GameObject& control, PlayHint which) {
+    const bool item = which == PlayHint::Item;
+    GameObject& hand = createUiObject(item ? "UseItemShouShiObj" : "SpeedUpShouShiObj", control);
+    const glm::vec2 rest = item ? glm::vec2(0, -6) : glm::vec2(-6, 0);
+    hand.getComponent<RectTransform>()
+        ->anchor(item ? glm::vec2(0.5f, 0) : glm::vec2(0, 0.5f))
+        .setPivot(item ? glm::vec2(0.5f, 1) : glm::vec2(1, 0.5f))
+        .size(kHandSize)
+        .at(rest);
+    Image& picture = hand.addComponent<Image>("ui/hint_hand");
+    picture.raycastTarget = false;
+    picture.preserveAspect = true;
+    hand.addComponent<HintBob>().rest = rest;
+    NewbeeControlFightScene& keeper = hintKeeper(control.scene());
+    (item ? keeper.UseItemShouShiObj : keeper.SpeedUpShouShiObj) = Ref<GameObject>(hand);
+}
+
 void buildFightView(Scene& scene) {
     buildCamera(scene);
-    buildHints(scene);
+    hintKeeper(scene);
     buildLoadingCover(scene);
 }
 

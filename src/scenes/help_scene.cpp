@@ -114,7 +114,7 @@ void buildHelpScene(Scene& scene) {
     shell_screen::backButton(canvas, screen, [&screen] { screen.jumpBackMain(); });
 
     GameObject& cards = createUiObject("modes", canvas);
-    cards.getComponent<RectTransform>()->stretch(30, shell_screen::kTitleBand - 10, 30, 0);
+    cards.getComponent<RectTransform>()->stretch(30, shell_screen::kTitleBand - 4, 30, 0);
     ScrollList& list = cards.addComponent<ScrollList>();
     list.spacing = 18;
     list.padding = {10, 10, 10, 24};

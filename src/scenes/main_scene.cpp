@@ -73,8 +73,9 @@ void buildField(Scene& s) {
     camera.background = kField;
     cam.transform().setPosition({0, 0, -10});
 
-    // In the gaps between the menu's pieces, where they can be seen.
-    const glm::vec2 fruit[] = {{-3.1f, 4.3f}, {3.1f, 4.25f}, {-3.2f, 2.45f}, {3.2f, 2.4f}};
+    // In the gaps between the menu's pieces, where they can be seen; the way out stands where a
+    // fourth would lie at the left.
+    const glm::vec2 fruit[] = {{-3.1f, 4.3f}, {3.1f, 4.25f}, {3.2f, 2.4f}};
     for (glm::vec2 p : fruit) {
         GameObject& f = s.create("fruit");
         f.addComponent<SpriteRenderer>("fruit/apple", glm::vec2(0.45f));
@@ -107,6 +108,8 @@ constexpr float kScreensY = 500;
 constexpr float kScreenBadge = 92;
 constexpr float kScreenPitch = 136;
 constexpr float kRateSize = 88;
+constexpr float kExitY = 294;
+constexpr float kExitCaptionWidth = 110;
 constexpr glm::vec2 kPillSize{250, 64};
 constexpr float kIconSize = 52;
 
@@ -279,6 +282,21 @@ void rateButton(GameObject& canvas, ExtraMainMenu& menu) {
     menu.MentionCommentRedObj = &dot;
 }
 
+// The way out of the game: a door beside the name, across from where the rate button comes, with
+// its word beneath, small enough to stay clear of the coin pill.
+void exitButton(GameObject& canvas, ExtraMainMenu& menu) {
+    Button& b = theme::badgeButton(canvas, "Exit", "red", "door", kRateSize);
+    theme::place(b.gameObject(), {0, 0}, {kRateSize, kRateSize}, {72, kExitY});
+    b.onClick.add(menu, [&menu] { menu.Exit(); });
+    GameObject& word = createUiObject("caption", canvas);
+    theme::place(word, {0, 0}, {kExitCaptionWidth, 30}, {72, kExitY + kRateSize / 2 + 14});
+    Label& caption = word.addComponent<Label>(LocalizedTerms::Quit(), 24, theme::kLight);
+    caption.style.bold = true;
+    caption.style.fit = true;
+    caption.style.outline = theme::kDarkRim;
+    caption.style.outlineWidth = 3;
+}
+
 void buildMenu(Scene& s) {
     GameObject& root = theme::canvas(s, "MenuCanvas");
     ExtraMainMenu& menu = root.addComponent<ExtraMainMenu>();
@@ -300,6 +318,7 @@ void buildMenu(Scene& s) {
     screenButtons(root, menu);
     modeButtons(root, menu);
 
+    exitButton(root, menu);
     menu.NewbeeRewardObj = &newbeePanel(root, menu);
     rateButton(root, menu);
 }

@@ -36,6 +36,9 @@ constexpr Color kBarBack = rgba(0x1d3b2b99);
 constexpr Color kBarFill = rgb(0xffc93c);
 constexpr glm::vec2 kBarSize{300, 26};
 constexpr float kFootY = -96;
+constexpr float kTopRowY = 32;
+constexpr float kTopRowHeight = 52;
+constexpr float kBalanceHeight = 64;  // the balance pills' usual height
 
 // Bobs up and down over what it points at, so the eye finds it.
 class Bob : public Behaviour<Bob> {
@@ -77,11 +80,14 @@ GameObject& arrow(Scene& s, std::string name, glm::vec3 at, float turn) {
 }
 
 void topBar(GameObject& canvas, HomeController& home) {
-    buildBalanceBar(canvas);
-
-    Button& back = iconButton(canvas, "jumpBackMain", "merge/icon_back", "", {0, 0}, {56, 132}, 76);
+    // The balances and the two corner buttons share one row above the status line's place, so a
+    // notice there never hides a button or the money; the level lies below it.
+    buildBalanceBar(canvas, kTopRowY - kTopRowHeight / 2, kTopRowHeight / kBalanceHeight);
+    Button& back =
+        iconButton(canvas, "jumpBackMain", "merge/icon_back", "", {0, 0}, {40, kTopRowY}, kTopRowHeight + 4);
     back.onClick.add(home, [&home] { home.jumpBackMain(); });
-    Button& career = iconButton(canvas, "ShowCareerDialog", "merge/icon_career", "", {1, 0}, {-56, 132}, 76);
+    Button& career = iconButton(canvas, "ShowCareerDialog", "merge/icon_career", "", {1, 0}, {-40, kTopRowY},
+                                kTopRowHeight + 4);
     career.onClick.add(home, [&home] { home.ShowCareerDialog(); });
 
     // The level: a star with the number and the bar of experience beside it.

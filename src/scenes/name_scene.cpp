@@ -61,9 +61,11 @@ constexpr float kRowHeight = 72;
 constexpr float kRowGap = 8;
 constexpr float kModeWidth = 160;
 constexpr float kRecordSlot = 210;
-constexpr float kNameTop = 236;
+// Below the title band: the coins, then the name card and the records card.
+constexpr float kCoinsBelowTitle = 36;
+constexpr float kNameTop = shell_screen::kUprightTitleBand + 86;
 constexpr float kNameHeight = 280;
-constexpr float kRecordsTop = 536;
+constexpr float kRecordsTop = kNameTop + kNameHeight + 20;
 constexpr Color kFieldTint = rgba(0x1d3a2bea);
 constexpr Color kRowTint = rgba(0xeef6f0ff);
 constexpr Color kIconTint = rgb(0x5d6a80);
@@ -151,7 +153,7 @@ void buildNameScene(Scene& scene) {
     shell_screen::backButton(canvas, screen, [&screen] { screen.jumpBackMain(); });
 
     GameObject& coins = createUiObject("coins", canvas);
-    theme::place(coins, {0.5f, 0}, {260, 68}, {0, 150 + 30});
+    theme::place(coins, {0.5f, 0}, {260, 68}, {0, shell_screen::kUprightTitleBand + kCoinsBelowTitle});
     Image& pill = coins.addComponent<Image>();
     pill.tint = kFieldTint;
     pill.cornerRadius = 34;

@@ -21,6 +21,7 @@
 #include "royale/items/telescope.hpp"
 #include "royale/royale_spawn.hpp"
 #include "scenes/fight_hud_parts.hpp"
+#include "scenes/fight_parts.hpp"
 #include "scenes/royale_world.hpp"
 
 #include <string>
@@ -242,6 +243,7 @@ void buildItemButton(GameObject& canvas, FightManager& fm) {
         if (FightManager* m = FightManager::_instance->get()) m->useItemBtnRelease();
     });
     fm.arrRoyaleShowObj.emplace_back(button);
+    addPlayHint(button, PlayHint::Item);
 
     // Slot 0 is the item the button throws next.
     GameObject& next =

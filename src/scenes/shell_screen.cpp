@@ -1,14 +1,18 @@
 #include "scenes/shell_screen.hpp"
 
 #include "config/my_button.hpp"
+#include "config/status_line.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "scenes/loading_cover.hpp"
+#include "scenes/scenes.hpp"
 #include "scenes/services.hpp"
 #include "scenes/theme.hpp"
+
+#include <algorithm>
 
 namespace scenes::shell_screen {
 
@@ -19,7 +23,12 @@ constexpr Color kField = rgb(0xa9dbb0);
 constexpr Color kFieldLine = rgba(0x8fcb98b0);
 constexpr Color kTitle = rgb(0x24543a);
 constexpr float kBackSize = 96;
+constexpr float kHeadingHeight = 70;
+
+bool upright(const Scene& scene) { return orientationOf(scene.name()) == Orientation::Portrait; }
 }  // namespace
+
+float titleBand(const Scene& scene) { return upright(scene) ? kUprightTitleBand : kTitleBand; }
 
 GameObject& begin(Scene& scene, const std::string& canvasName, const std::string& heading) {
     GameObject& cam = scene.create("Main Camera");
@@ -36,15 +45,20 @@ GameObject& begin(Scene& scene, const std::string& canvasName, const std::string
         line.tint = kFieldLine;
         line.raycastTarget = false;
     }
+    // The name sits just below the status line's place and ends where the band does.
+    const glm::vec2 screen = upright(scene) ? glm::vec2(720, 1280) : glm::vec2(1280, 720);
+    const engine::Rect notice = StatusLine::lineRect(screen);
+    const float headingTop = titleBand(scene) - kHeadingHeight - 6;
     GameObject& title = createUiObject("title", canvas);
     title.getComponent<RectTransform>()
         ->anchors({0, 0}, {1, 0})
         .setPivot({0.5f, 0})
-        .size({-280, 110})
-        .at({0, 24});
+        .size({-280, kHeadingHeight})
+        .at({0, std::max(headingTop, notice.y + notice.h)});
     Label& name = title.addComponent<Label>(heading);
     name.style = theme::textStyle(theme::Text::Heading);
-    name.style.size = 64;
+    name.style.size = 56;
+    name.style.fit = true;
     name.style.color = kTitle;
     name.style.outline = theme::kLight;
     name.style.outlineWidth = 4;

@@ -17,7 +17,11 @@ class Scene;
 
 namespace scenes::shell_screen {
 
-inline constexpr float kTitleBand = 150;  // the height of the band that holds the name and the back button
+// The height of the band that holds the name and the back button. The name stands below the
+// status line's place, so a notice never covers it; on an upright screen that place lies lower.
+inline constexpr float kTitleBand = 150;
+inline constexpr float kUprightTitleBand = 210;
+float titleBand(const engine::Scene& scene);
 inline constexpr engine::Color kCard = engine::rgba(0xffffffe6);
 inline constexpr engine::Color kRowTint = engine::rgba(0xe8f4ecff);
 

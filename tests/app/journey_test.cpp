@@ -45,7 +45,8 @@ TEST_F(Journey, EveryModeAndScreenFromTheMenuAndBack) {
         const json now = state();
         for (const auto& b : now["buttons"]) {
             const std::string door = b.get<std::string>();
-            if (!walked.insert(door).second) continue;
+            // The way out ends the visit; the main road takes it last.
+            if (door == "Exit" || !walked.insert(door).second) continue;
             more = true;
             SCOPED_TRACE(door);
             ASSERT_TRUE(ok("tap " + door));

@@ -1,6 +1,8 @@
 // The game from its first scene, through the real driver, real scenes and real input.
 #include "../tools/offline_game.hpp"
 
+#include "config/game_save_data.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -109,6 +111,17 @@ TEST_F(MainRoad, FromTheMenuThroughTwoMatchesAndBack) {
     EXPECT_EQ(state["width"], 720);
     EXPECT_TRUE(has(state["buttons"], "jumpClassicMode"));
     EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+
+    // The door leaves the game and keeps the profile, even what was not yet written: here a coin
+    // count set behind the game's back.
+    const int coins = GameSaveData::goldMoney.get() + 77;
+    GameSaveData::goldMoney = coins;
+    ASSERT_TRUE(run("tap Exit")["ok"]);
+    EXPECT_TRUE(game->driver().finished());
+    EXPECT_FALSE(run("state")["ok"]) << "the game has quit";
+    startGame(offline(7), true);
+    run("wait 0.2");
+    EXPECT_EQ(GameSaveData::goldMoney.get(), coins);
 }
 
 TEST_F(MainRoad, ABadCommandIsRefusedAndTheGameGoesOn) {

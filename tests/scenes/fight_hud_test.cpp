@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -118,6 +119,30 @@ TEST_F(FightHud, TheRunButtonsHintGoesWhenItIsPressed) {
     run("tap speedButtonPress");
     EXPECT_FALSE(hint()->activeSelf());
     EXPECT_EQ(GameSaveData::bSpeedUpFlag.get(), 1) << "and the profile remembers it";
+}
+
+TEST_F(FightHud, ANewRoyalePlayerLearnsTheItemButtonThenTheRunButton) {
+    play("jumpPveRoyaleMode");
+    NewbeeControlFightScene* hints = NewbeeControlFightScene::_instance->get();
+    ASSERT_NE(hints, nullptr);
+    auto seen = [hints] {
+        const engine::GameObject* item = hints->UseItemShouShiObj.get();
+        const engine::GameObject* speed = hints->SpeedUpShouShiObj.get();
+        return std::pair(item && item->activeInHierarchy(), speed && speed->activeInHierarchy());
+    };
+    ASSERT_TRUE(hints->UseItemShouShiObj.get()) << "the item button brought its hint";
+    EXPECT_EQ(seen(), std::pair(true, false));
+    for (int press = 1; press <= 3; ++press) {
+        run("tap useItemBtnPress");
+        run("wait 0.1");
+        EXPECT_EQ(seen(), std::pair(true, false)) << "after press " << press;
+    }
+    run("tap useItemBtnPress");
+    EXPECT_EQ(seen(), std::pair(false, true)) << "the fourth press passes the hint to the run button";
+    EXPECT_EQ(GameSaveData::bUseItemFlag.get(), 4);
+    run("tap speedButtonPress");
+    EXPECT_EQ(seen(), std::pair(false, false));
+    EXPECT_EQ(GameSaveData::bSpeedUpFlag.get(), 1);
 }
 
 TEST_F(FightHud, ALimitMatchShowsItsClockRunningDown) {

@@ -3,6 +3,7 @@
 #include "merge_game.hpp"
 
 #include "config/player_prefs.hpp"
+#include "config/status_line.hpp"
 #include "config/utils.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -157,6 +158,28 @@ TEST_F(MergeScene, BuyingTestsTheMoneyBeforeThePlaceAndPaysTheStoredPrice) {
     home().OnBuyClick();
     EXPECT_TRUE(has(run("state")["texts"], "No more parking place!"));
     EXPECT_FLOAT_EQ(coins(), 1000);
+}
+
+TEST_F(MergeScene, ARefusalIsToastedAndStaysOnTheStatusLineForItsFiveSeconds) {
+    enterMerge();
+    CurrencyController::SetBalance(0, 0);
+    ASSERT_TRUE(ok("tap OnBuyClick"));
+    run("wait 0.1");
+    auto shown = [this] {
+        const auto texts = run("state")["texts"];
+        return std::count(texts.begin(), texts.end(), "Not enough coins!");
+    };
+    EXPECT_EQ(shown(), 2) << "on the toast and on the status line";
+    EXPECT_EQ(StatusLine::shownText(), "Not enough coins!");
+    run("wait 3");  // the toast has gone
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(StatusLine::shownText(), "Not enough coins!");
+    // Back on the menu the notice still has its time to run, and then goes.
+    ASSERT_TRUE(ok("tap jumpBackMain"));
+    for (int i = 0; i < 20 && run("state")["scene"] != "main"; ++i) run("wait 0.1");
+    EXPECT_EQ(StatusLine::shownText(), "Not enough coins!");
+    run("wait 2");
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(MergeScene, DropsMoveMergeSwapSellOrGoBack) {
@@ -415,7 +438,8 @@ TEST_F(MergeScene, TheFreeButtonSaysOnceWhatCameOfIt) {
     const float before = CurrencyController::GetBalance(2);
     ASSERT_TRUE(ok("tap RewardedVideoButton"));
     run("wait 0.2");
-    EXPECT_EQ(count("No video right now. Try again later."), 1) << "the tap is answered, and once";
+    EXPECT_EQ(count("No video right now. Try again later."), 2)
+        << "the tap is answered once, on the toast and on the status line";
     EXPECT_EQ(CurrencyController::GetBalance(2), before);
 
     settings.adverts = app::AdvertMode::House;
@@ -430,7 +454,7 @@ TEST_F(MergeScene, TheFreeButtonSaysOnceWhatCameOfIt) {
     ASSERT_TRUE(ok("tap closeAdvert"));
     run("wait 0.3");
     EXPECT_EQ(CurrencyController::GetBalance(2), rubies + 3);
-    EXPECT_EQ(count("You got 3 free rubies"), 1) << "on the toast, not also at the top";
+    EXPECT_EQ(count("You got 3 free rubies"), 2) << "once on the toast and once at the top";
 }
 
 }  // namespace
