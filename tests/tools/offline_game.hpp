@@ -19,8 +19,7 @@ namespace testing_support {
 
 struct OfflineGame : ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("bl-game-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                ("bl-game-" + std::to_string(::getpid()) + "-" + folderName());
     std::unique_ptr<playtest::GameSession> game;
 
     // Settings for a game with this seed and no server; the caller may change more.
@@ -42,6 +41,13 @@ struct OfflineGame : ::testing::Test {
     void TearDown() override {
         game.reset();
         std::filesystem::remove_all(dir);
+    }
+
+    // The test's name as one folder: a test of a parameterised suite has a slash in its name.
+    static std::string folderName() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        return name;
     }
 
     nlohmann::json run(const std::string& command) {
