@@ -1,5 +1,5 @@
 // The arena's first-play hints: the item button's until four presses, then the run button's until
-// one press; where the mode shows no item button, the run button's straight away.
+// one press, whether or not the mode shows an item button.
 #include "arena/view/newbee_control_fight_scene.hpp"
 #include "config/game_save_data.hpp"
 #include "engine/core/class_state.hpp"
@@ -61,10 +61,10 @@ TEST_F(Hints, RunningFirstDropsItsHintAndKeepsTheItemHint) {
     EXPECT_EQ(shown(), std::pair(false, false));
 }
 
-TEST_F(Hints, WithoutAnItemButtonTheRunHintShowsAtOnce) {
+TEST_F(Hints, WithoutAnItemButtonTheRunHintStillWaitsForTheItemButtonToBeLearned) {
     build(false);
-    EXPECT_FALSE(itemHint->activeSelf());
-    EXPECT_TRUE(speedHint->activeSelf());
+    EXPECT_EQ(shown(), std::pair(true, false)) << "the item hint is on, hidden with its button";
+    EXPECT_FALSE(itemHint->activeInHierarchy());
 }
 
 }  // namespace

@@ -12,17 +12,11 @@ void NewbeeControlFightScene::show(const engine::Ref<engine::GameObject>& hint, 
     if (engine::GameObject* o = hint.get()) o->setActive(visible);
 }
 
-bool NewbeeControlFightScene::itemButtonShown() const {
-    const engine::GameObject* hint = UseItemShouShiObj.get();
-    const engine::GameObject* control = hint ? hint->parent() : nullptr;
-    return hint && (!control || control->activeInHierarchy());
-}
-
 void NewbeeControlFightScene::start() {
     show(UseItemShouShiObj, false);
     show(SpeedUpShouShiObj, false);
-    // Where the mode has no item button to learn, the run button's hint comes at once.
-    if (GameSaveData::bUseItemFlag >= kItemPressesToLearn || !itemButtonShown()) {
+    // The item button is learned first; where a mode has none, its hint is simply not there.
+    if (GameSaveData::bUseItemFlag >= kItemPressesToLearn) {
         if (GameSaveData::bSpeedUpFlag <= 0) show(SpeedUpShouShiObj, true);
     } else {
         show(UseItemShouShiObj, true);

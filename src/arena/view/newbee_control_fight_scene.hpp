@@ -25,7 +25,5 @@ public:
     void onDestroy() override;
 
 private:
-    // The item hint exists and hangs over a button that this mode shows.
-    bool itemButtonShown() const;
     static void show(const engine::Ref<engine::GameObject>& hint, bool visible);
 };
