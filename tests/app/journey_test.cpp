@@ -46,7 +46,7 @@ TEST_F(Journey, EveryModeAndScreenFromTheMenuAndBack) {
         for (const auto& b : now["buttons"]) {
             const std::string door = b.get<std::string>();
             // The way out ends the visit; the main road takes it last.
-            if (door == "Exit" || !walked.insert(door).second) continue;
+            if (testing_support::leavesTheGame(door) || !walked.insert(door).second) continue;
             more = true;
             SCOPED_TRACE(door);
             ASSERT_TRUE(ok("tap " + door));

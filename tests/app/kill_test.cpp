@@ -85,8 +85,9 @@ struct Killed : testing_support::MenuWalk {
             engine::Storage& storage = game->app().storage();
             storage.profile().setInt(kRoundKey, round);
             storage.preferences().setInt(kRoundKey, round);
-            const json menu = state();
-            const auto& doors = menu["buttons"];
+            std::vector<std::string> doors;
+            for (const json& b : state()["buttons"])
+                if (!testing_support::leavesTheGame(b.get<std::string>())) doors.push_back(b);
             if (!doors.empty()) {
                 const std::string door = doors[choose() % doors.size()];
                 run("tap " + door);

@@ -32,6 +32,9 @@ inline bool leadsOut(std::string_view button) {
            lower.find("cancel") != std::string::npos;
 }
 
+// The menu's way out of the game: a walk that means to go on never takes it.
+inline bool leavesTheGame(std::string_view button) { return button == "Exit"; }
+
 // Adverts and purchases would only take the walk somewhere else than the screen it came to see.
 inline bool startsPlay(std::string_view button) {
     return !leadsOut(button) && button.find("Video") == std::string_view::npos &&
