@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -83,16 +84,26 @@ TEST_F(OnlineRoom, TheSnakesBodyAndRankingRowFollowItsLengthUpAndDown) {
         << playerBody()->bodyList.size() << " pieces at length " << playerBody()->bodyLen << ", shown "
         << shownLengths().first << " and " << shownLengths().second;
 
-    // Running spends length, and the body and the ranking shrink with it.
+    // Running spends length, and the body and the ranking shrink with it. The snake runs wide
+    // squares round the middle of the arena, off the walls and away from the food it drops.
     const int grown = playerBody()->bodyLen;
     const int grownSegments = static_cast<int>(playerBody()->bodyList.size()) - 1;
+    const std::array<const char*, 4> square = {"Up", "Right", "Down", "Left"};
     run("key Space down");
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return playerBody() && playerBody()->get_shoud_body_count(playerBody()->bodyLen) < grownSegments;
-        },
-        10))
-        << "still " << (playerBody() ? playerBody()->bodyLen : -1) << " after running from " << grown;
+    bool shrank = false;
+    for (int step = 0; step < 100 && playerBody() && !shrank; ++step) {
+        const json heads = run("objects Player")["objects"];
+        const glm::vec2 me = heads.empty() ? glm::vec2(0) : at(heads[0]);
+        if (glm::length(me) > 5.0f)
+            hold(std::abs(me.x) > std::abs(me.y) ? (me.x > 0 ? "Left" : "Right")
+                                                 : (me.y > 0 ? "Down" : "Up"));
+        else
+            hold(square[(step / 12) % 4]);
+        run("wait 0.1");
+        shrank = playerBody() && playerBody()->get_shoud_body_count(playerBody()->bodyLen) < grownSegments;
+    }
+    ASSERT_TRUE(shrank) << "still " << (playerBody() ? playerBody()->bodyLen : -1) << " after running from "
+                        << grown;
     run("key Space up");
     EXPECT_TRUE(waitFor([&] { return bodyFollowsLength(); }, 2))
         << playerBody()->bodyList.size() << " pieces at length " << playerBody()->bodyLen;
