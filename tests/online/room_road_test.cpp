@@ -47,6 +47,14 @@ struct OnlineRoom : testing_support::OnlineGame {
             if (texts[i] == "Ranking") return {texts[0], texts[i + 3]};
         return {texts[0], ""};
     }
+    // What a failure reports: the pieces, the length and the two lengths shown.
+    std::string seen() {
+        BodyManager* body = playerBody();
+        if (!body) return "the snake is gone";
+        const auto [counter, row] = shownLengths();
+        return std::to_string(body->bodyList.size()) + " pieces at length " + std::to_string(body->bodyLen) +
+               ", shown " + counter + " and " + row;
+    }
     // The body has the segments of its length and the ranking shows that length.
     bool bodyFollowsLength() {
         BodyManager* body = playerBody();
@@ -80,9 +88,7 @@ TEST_F(OnlineRoom, TheSnakesBodyAndRankingRowFollowItsLengthUpAndDown) {
     hold("");
     ASSERT_TRUE(playerBody()) << "the snake died on its way to the food";
     ASSERT_GE(playerBody()->bodyLen, goal);
-    ASSERT_TRUE(waitFor([&] { return bodyFollowsLength(); }, 2))
-        << playerBody()->bodyList.size() << " pieces at length " << playerBody()->bodyLen << ", shown "
-        << shownLengths().first << " and " << shownLengths().second;
+    ASSERT_TRUE(waitFor([&] { return bodyFollowsLength(); }, 2)) << seen();
 
     // Running spends length, and the body and the ranking shrink with it. The snake runs wide
     // squares round the middle of the arena, off the walls and away from the food it drops.
@@ -105,8 +111,7 @@ TEST_F(OnlineRoom, TheSnakesBodyAndRankingRowFollowItsLengthUpAndDown) {
     ASSERT_TRUE(shrank) << "still " << (playerBody() ? playerBody()->bodyLen : -1) << " after running from "
                         << grown;
     run("key Space up");
-    EXPECT_TRUE(waitFor([&] { return bodyFollowsLength(); }, 2))
-        << playerBody()->bodyList.size() << " pieces at length " << playerBody()->bodyLen;
+    EXPECT_TRUE(waitFor([&] { return bodyFollowsLength(); }, 2)) << seen();
 }
 
 }  // namespace
