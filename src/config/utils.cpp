@@ -71,7 +71,8 @@ void CUtils::RateGame() {
 void CUtils::SetRateGame() { CPlayerPrefs::SetBool("rate_game", true); }
 bool CUtils::IsGameRated() { return CPlayerPrefs::GetBool("rate_game", false); }
 
-void CUtils::OpenStore() { engine::Device::openUrl(std::string(kStorePage) + androidPackageID.get()); }
+void CUtils::OpenStore() { engine::Device::openUrl(StorePage()); }
+std::string CUtils::StorePage() { return std::string(kStorePage) + androidPackageID.get(); }
 
 void CUtils::ShowInterstitialAd() {
     if (showInterstitial.get()) showInterstitial.get()();

@@ -35,7 +35,9 @@ public:
     static void RateGame();
     static void SetRateGame();
     static bool IsGameRated();
+    // Opens the game's page in the store; every store link of the game is this one.
     static void OpenStore();
+    static std::string StorePage();
 
     static void ShowInterstitialAd();
     // Loads the scene with that number at once, or after the screen fader's fade-out.
@@ -44,8 +46,9 @@ public:
 
     static constexpr const char* kStorePage = "market://details?id=";
     static constexpr float kFadeOutTime = 0.37f;
-    // The package identifier that ends the store page's address. A setting.
-    static inline engine::ClassState<std::string> androidPackageID{"com.brackenloop.snakes"};
+    // The package identifier that ends the store page's address: the one setting that the rate
+    // screen, the result screen, the rating question and the merge game all read.
+    static inline engine::ClassState<std::string> androidPackageID{"com.orvandel.brackenloop"};
 
     // Set by the advert scheduler while it lives: counts the game and may show an interstitial.
     static inline engine::ClassState<std::function<void()>> showInterstitial{};

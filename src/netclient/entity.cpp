@@ -126,7 +126,8 @@ void Entity::callSetter(const std::string& propertyName, bool ownSetter, const V
 void Entity::callPropertysSetMethods() {
     if (!module_) return;
     const bool player = isPlayer();
-    for (const auto& [id, p] : module_->idpropertys) {
+    // In the order of the server's property ids, whatever ids the wire gives them.
+    for (const auto& [utype, p] : module_->utypepropertys) {
         const Value current = getDefinedProperty(p->name).value_or(Value());
         const bool allowed = p->isBase() ? (inited.load() && !inWorld.load())
                                          : (inWorld.load() && (!p->isOwnerOnly() || player));

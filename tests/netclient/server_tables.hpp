@@ -167,10 +167,11 @@ inline Bytes entityDefs() {
     w.u16(M_UNKNOWN).i16(-1).str("onSomethingNew").u8(0);
     w.u16(M_REQ_AVATARS).i16(-1).str("reqAvatarList").u8(0);
     // Avatar: script id 2, four properties, no client methods, no base methods, one cell method.
+    // Its aliases do not follow its property ids: the name, the first by id, travels as 2.
     w.str("Avatar").u16(2).u16(4).u16(0).u16(0).u16(1);
-    w.u16(P_AVATAR_NAME).u32(4).i16(0).str("name").str("nobody").u16(T_UNICODE);
+    w.u16(P_AVATAR_NAME).u32(4).i16(2).str("name").str("nobody").u16(T_UNICODE);
     w.u16(P_POSITION).u32(1).i16(1).str("position").str("").u16(T_VECTOR3);
-    w.u16(P_BODYLEN).u32(4).i16(2).str("bodyLen").str("18").u16(T_INT32);
+    w.u16(P_BODYLEN).u32(4).i16(0).str("bodyLen").str("18").u16(T_INT32);
     w.u16(P_GOLD).u32(16).i16(3).str("goldMoney").str("0").u16(T_UINT32);
     w.u16(M_JUMP).i16(-1).str("jump").u8(1).u16(T_FLOAT);
     return w;

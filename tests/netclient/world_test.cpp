@@ -40,9 +40,10 @@ protected:
 // An avatar enters, moves, changes, calls and is called, and leaves.
 TEST_F(ServerWorld, AnAvatarsLifeInTheView) {
     using namespace srv;
-    // Properties arrive before the entity and wait for it.
+    // Properties arrive before the entity and wait for it; their setters then run in the order of
+    // the property ids, not in that of the aliases they came by.
     send(varMsg(Client_onUpdatePropertys,
-                Wire{}.i32(2002).u8(0).blob("Moss").u8(1).u32(3).f32(1).f32(2).f32(3).u8(2).i32(40)));
+                Wire{}.i32(2002).u8(0).i32(40).u8(1).u32(3).f32(1).f32(2).f32(3).u8(2).blob("Moss")));
     send(varMsg(Client_onEntityEnterWorld, Wire{}.i32(2002).u8(2).i8(1)));
     ASSERT_TRUE(awaitEvent("onEnterWorld(entity 2002 at 1,2,3)"));
     EXPECT_EQ(journal(4),
@@ -54,8 +55,8 @@ TEST_F(ServerWorld, AnAvatarsLifeInTheView) {
 
     // Its one-byte alias is 0. An alias past the end is logged and dropped, and the next message
     // is read in step.
-    send(varMsg(Client_onUpdatePropertysOptimized, Wire{}.u8(5).u8(2).i32(99)));
-    send(varMsg(Client_onUpdatePropertysOptimized, Wire{}.u8(0).u8(2).i32(55)));
+    send(varMsg(Client_onUpdatePropertysOptimized, Wire{}.u8(5).u8(0).i32(99)));
+    send(varMsg(Client_onUpdatePropertysOptimized, Wire{}.u8(0).u8(0).i32(55)));
     EXPECT_EQ(journal(1), (std::vector<std::string>{"Avatar(2002).set_common_prop(bodyLen, 40 -> 55)"}));
     EXPECT_EQ(log.count(engine::LogKind::Error, "alias(5) is past the end"), 1);
 
@@ -127,7 +128,7 @@ TEST_F(ServerWorld, AHeldBackUpdateByAliasKeepsItsEntityId) {
     // Entering without its properties first, it is refused but takes alias 0.
     send(varMsg(Client_onEntityEnterWorld, Wire{}.i32(3003).u8(2)));
     ASSERT_TRUE(pumpUntil([&] { return log.count(engine::LogKind::Error, "entity(3003) not found!") == 1; }));
-    send(varMsg(Client_onUpdatePropertysOptimized, Wire{}.u8(0).u8(0).blob("Fern")));
+    send(varMsg(Client_onUpdatePropertysOptimized, Wire{}.u8(0).u8(2).blob("Fern")));
     send(varMsg(Client_onEntityEnterWorld, Wire{}.i32(3003).u8(2)));
     ASSERT_TRUE(awaitEvent("onEnterWorld(entity 3003"));
     EXPECT_EQ(app->findEntity(3003)->getDefinedProperty("name"), Net::Value("Fern"));

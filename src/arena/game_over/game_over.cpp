@@ -12,7 +12,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/platform/device.hpp"
 #include "engine/ui/label.hpp"
 #include "netclient/event.hpp"
 #include "shell/services/admob_dlg.hpp"
@@ -259,7 +258,7 @@ void GameOver::delayShowCommentObj() { openPanel(commentObj); }
 
 void GameOver::jumpComment() {
     serverCall("rateInGooglePlay", "1");
-    engine::Device::openUrl(kStoreLink);
+    CUtils::OpenStore();
 }
 
 // Adverts

@@ -54,7 +54,6 @@ public:
     // The wheel stand-in when the drawn prize has no object on the wheel.
     static constexpr int kFallbackLuckIndex = 3;
     static constexpr const char* kNewbeeSkin = "changE";
-    static constexpr const char* kStoreLink = "market://details?id=com.orvandel.brackenloop";
 
     // Result.
     LabelRef lengthLabel, killLabel, maxLengthLabel, commMoneyNumLabel;

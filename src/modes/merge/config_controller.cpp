@@ -2,14 +2,13 @@
 
 #include "config/utils.hpp"
 
-void ConfigController::awake() {
-    // The store page is the one the app was set up with unless the scene names its own.
-    if (config.androidPackageID.empty()) config.androidPackageID = CUtils::androidPackageID.get();
-    instance = engine::Ref<ConfigController>(this);
-}
+void ConfigController::awake() { instance = engine::Ref<ConfigController>(this); }
 
 const GameConfig1& ConfigController::Config() {
-    static const GameConfig1 defaults{};
-    if (ConfigController* c = instance->get()) return c->config;
-    return defaults;
+    static GameConfig1 defaults{};
+    ConfigController* live = instance->get();
+    GameConfig1& config = live ? live->config : defaults;
+    // The game has one store page, whichever scene asks: the app's setting, never one of its own.
+    config.androidPackageID = CUtils::androidPackageID.get();
+    return config;
 }

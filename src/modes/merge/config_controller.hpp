@@ -14,6 +14,7 @@ struct GameConfig1 {
     int adPeriod = 60;
     int rewardedVideoPeriod = 180;
     int rewardedVideoAmount = 3;
+    // The app's store setting, whatever the scene held: the game has one store page.
     std::string androidPackageID;
     std::string iosAppID;
     std::string macAppID;
@@ -31,6 +32,7 @@ public:
     GameConfig1 config;
 
     void awake() override;
-    // The live controller's configuration; the defaults while none is in a scene.
+    // The live controller's configuration; the defaults while none is in a scene. Its package
+    // identifier is always the app's.
     static const GameConfig1& Config();
 };

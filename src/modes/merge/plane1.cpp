@@ -131,21 +131,22 @@ void Plane1::merge(ParkingPlace& near, Plane1& other) {
     near.reservedLevel = newLevel;
     home->PlacesChanged();
 
+    // The unlock and the experience belong to the drop: only the new plane waits for the
+    // animation, so leaving or a kill in that half second keeps them all.
+    if (Utils::GetUnlockedPlane() < newLevel) {
+        Utils::SetUnlockedPlane(newLevel);
+        home->ShowMergeNewPlane(level - 1);
+    } else {
+        Sound::Play(Sound::Others::Merge, 1);
+    }
+    if (PlayerLevel* pl = home->playerLevel.get()) pl->UpdateProgress(merge_rules::mergeExperience(level));
+
     engine::Ref<ParkingPlace> target(&near);
-    const int mergedLevel = level;
-    invoke("MergeDone", kMergeSeconds, [this, target, newLevel, mergedLevel] {
+    invoke("MergeDone", kMergeSeconds, [this, target, newLevel] {
         HomeController* h = HomeController::instance->get();
         if (ParkingPlace* place = target.get(); place && h) {
             place->reservedLevel = 0;
             h->SpawnAPlane(newLevel - 1, *place, true);
-            if (Utils::GetUnlockedPlane() < newLevel) {
-                Utils::SetUnlockedPlane(newLevel);
-                h->ShowMergeNewPlane(mergedLevel - 1);
-            } else {
-                Sound::Play(Sound::Others::Merge, 1);
-            }
-            if (PlayerLevel* pl = h->playerLevel.get())
-                pl->UpdateProgress(merge_rules::mergeExperience(mergedLevel));
         }
         engine::destroy(gameObject());
         if (h) h->PlacesChanged();

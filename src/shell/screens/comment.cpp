@@ -2,7 +2,7 @@
 
 #include "arena/scene_mgr.hpp"
 #include "config/game_save_data.hpp"
-#include "engine/platform/device.hpp"
+#include "config/utils.hpp"
 #include "netclient/event.hpp"
 #include "online/vocabulary.hpp"
 
@@ -10,7 +10,7 @@ void Comment::jumpComment() {
     Net::Event::fireIn(vocab::in::publicAvatarRPC, {vocab::rpc::rateInGooglePlay, "1", vocab::rpc::cell});
     GameSaveData::iClickComment = 1;
     GameSaveData::Save();
-    engine::Device::openUrl(kStoreLink);
+    CUtils::OpenStore();
 }
 
 void Comment::jumpBackMain() { SceneMgr::GetInstance().enterSceneMain(); }

@@ -6,8 +6,6 @@
 
 class Comment : public engine::Behaviour<Comment> {
 public:
-    static constexpr const char* kStoreLink = "market://details?id=com.orvandel.brackenloop";
-
     float fLastCommentMsgTime = 0;
 
     void jumpComment();

@@ -9,18 +9,19 @@ namespace server {
 
 std::string skinListJson(const std::vector<std::string>& skins) { return nlohmann::json(skins).dump(); }
 
-std::vector<std::string_view> sharedProperties() {
-    return {"position", "direction",  "name",       "bodyLen", "iAllKill",
-            "useSkin",  "directionX", "directionY", "speed",   "sendTime"};
+namespace {
+
+std::vector<std::string_view> propertiesWhere(bool (*reaches)(Flags)) {
+    std::vector<std::string_view> names;
+    for (const PropertyDef& p : entityType("Avatar").properties)
+        if (reaches(p.flags)) names.push_back(p.name);
+    return names;
 }
 
-std::vector<std::string_view> ownProperties() {
-    std::vector<std::string_view> p = sharedProperties();
-    p.push_back("goldMoney");
-    p.push_back("hadSkinListJson");
-    for (std::string_view r : kRecordProperties) p.push_back(r);
-    return p;
-}
+}  // namespace
+
+std::vector<std::string_view> sharedProperties() { return propertiesWhere(reachesOthers); }
+std::vector<std::string_view> ownProperties() { return propertiesWhere(reachesOwner); }
 
 namespace {
 
@@ -58,12 +59,6 @@ void writeValue(Writer& w, WireType type, const PropValue& v) {
     }
 }
 
-const PropertyDef& property(std::string_view name) {
-    for (const PropertyDef& p : entityType("Avatar").properties)
-        if (p.name == name) return p;
-    throw std::out_of_range(fmt::format("Avatar has no property {}", name));
-}
-
 const MethodDef& clientMethod(std::string_view entityType_, std::string_view name) {
     for (const MethodDef& m : entityType(entityType_).clientMethods)
         if (m.name == name) return m;
@@ -72,11 +67,17 @@ const MethodDef& clientMethod(std::string_view entityType_, std::string_view nam
 
 }  // namespace
 
+const PropertyDef& avatarProperty(std::string_view name) {
+    for (const PropertyDef& p : entityType("Avatar").properties)
+        if (p.name == name) return p;
+    throw std::out_of_range(fmt::format("Avatar has no property {}", name));
+}
+
 Bytes propertyUpdate(const Avatar& a, const std::vector<std::string_view>& names) {
     Writer w;
     w.i32(a.eid);
     for (std::string_view name : names) {
-        const PropertyDef& p = property(name);
+        const PropertyDef& p = avatarProperty(name);
         w.u8(static_cast<std::uint8_t>(p.alias));
         writeValue(w, p.type, valueOf(a, name));
     }

@@ -35,9 +35,11 @@ struct Avatar {
 // The owned skins as the client reads them: a JSON array of keys.
 std::string skinListJson(const std::vector<std::string>& skins);
 
-// The properties every client around an avatar sees, and those only its owner sees.
+// The properties the clients around an avatar see, and those its own client sees, as their
+// flags say.
 std::vector<std::string_view> sharedProperties();
 std::vector<std::string_view> ownProperties();
+const PropertyDef& avatarProperty(std::string_view name);
 
 // Client_onUpdatePropertys for the named properties of the avatar.
 Bytes propertyUpdate(const Avatar& a, const std::vector<std::string_view>& names);

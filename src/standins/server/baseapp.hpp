@@ -100,6 +100,9 @@ private:
     void requestPull(Session& s, const Args& a);
     // The message to everybody else in the room, or to the player alone when not in it.
     void toRoom(const Session& from, const Bytes& message, bool self);
+    // The named properties of the owner's avatar, each to the clients its flag names: the owner's
+    // own, and those of the others in the room, who see the avatar there.
+    void relay(const Session& owner, const std::vector<std::string_view>& names);
 
     // Player data.
     void sendUserRecord(Session& s, const Args& a);

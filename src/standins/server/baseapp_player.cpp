@@ -42,7 +42,7 @@ void Baseapp::record(Session& s, const std::string& key, std::int64_t value) {
     std::vector<std::string_view> changed = {k->best};
     for (const RecordKey& r : recordKeys())
         if (!r.rank.empty()) changed.push_back(r.rank);
-    s.conn->send(propertyUpdate(av, changed));
+    relay(s, changed);
 }
 
 void Baseapp::sendUserRecord(Session& s, const Args& a) { record(s, textArg(a, 0), intArg(a, 1)); }
@@ -70,7 +70,7 @@ void Baseapp::updateUserName(Session& s, const Args& a) {
     Avatar& av = *s.avatar;
     store_.setName(av.row.dbid, name);
     av.row.name = name;
-    toRoom(s, propertyUpdate(av, {"name"}), true);
+    relay(s, {"name"});
     ClientCall call("Avatar", av.eid, "onUpdateUserName");
     call.args().blob(name);
     s.conn->send(call.message());
@@ -141,7 +141,7 @@ void Baseapp::addGoldMoney(Session& s, const Args& a) {
     }
     Avatar& av = *s.avatar;
     av.row.gold = store_.addGold(av.row.dbid, static_cast<std::int32_t>(amount));
-    s.conn->send(propertyUpdate(av, {"goldMoney"}));
+    relay(s, {"goldMoney"});
 }
 
 void Baseapp::buySkin(Session& s, const Args& a) {
@@ -162,7 +162,7 @@ void Baseapp::buySkin(Session& s, const Args& a) {
         case Purchase::NoAvatar: return answer(0, "No such player!");
     }
     if (auto row = store_.avatar(av.row.dbid)) av.row = std::move(*row);
-    s.conn->send(propertyUpdate(av, {"goldMoney", "hadSkinListJson"}));
+    relay(s, {"goldMoney", "hadSkinListJson"});
     answer(1, "OK");
 }
 
@@ -175,7 +175,7 @@ void Baseapp::setUseSkin(Session& s, const Args& a) {
     }
     store_.setUseSkin(av.row.dbid, skin);
     av.row.useSkin = skin;
-    toRoom(s, propertyUpdate(av, {"useSkin"}), true);
+    relay(s, {"useSkin"});
 }
 
 // The game-over wheel gives a skin away; the wheel itself turns in the game.
@@ -185,7 +185,7 @@ void Baseapp::getLuckSkin(Session& s, const Args& a) {
     Avatar& av = *s.avatar;
     if (!store_.grantSkin(av.row.dbid, skin)) return;
     av.row.skins.push_back(skin);
-    s.conn->send(propertyUpdate(av, {"hadSkinListJson"}));
+    relay(s, {"hadSkinListJson"});
 }
 
 // The game plays the relive out itself; the server keeps the count in its log.

@@ -31,6 +31,21 @@ void Baseapp::toRoom(const Session& from, const Bytes& message, bool self) {
         if (other != &from || self) other->conn->send(message);
 }
 
+void Baseapp::relay(const Session& owner, const std::vector<std::string_view>& names) {
+    std::vector<std::string_view> own, shown;
+    for (std::string_view name : names) {
+        const Flags flags = avatarProperty(name).flags;
+        if (reachesOwner(flags)) own.push_back(name);
+        if (reachesOthers(flags)) shown.push_back(name);
+    }
+    const Avatar& av = *owner.avatar;
+    if (!own.empty()) owner.conn->send(propertyUpdate(av, own));
+    if (shown.empty() || owner.space != Space::Room) return;
+    const Bytes update = propertyUpdate(av, shown);
+    for (Session* other : room_)
+        if (other != &owner) other->conn->send(update);
+}
+
 void Baseapp::showTo(Session& viewer, const Avatar& a) {
     viewer.conn->send(propertyUpdate(a, sharedProperties()));
     viewer.conn->send(
@@ -73,6 +88,7 @@ void Baseapp::wantEnterPvpFreeRoom(Session& s, const Args&) {
     const float x = spread(random_);
     const float y = spread(random_);
     enterSpace(s, Space::Room, {x, y, 0});
+    // The others see the count with the rest of the avatar, as it is shown to them below.
     s.conn->send(propertyUpdate(av, {"iAllKill"}));
     for (Session* other : room_) {
         showTo(s, *other->avatar);
@@ -136,14 +152,14 @@ void Baseapp::updatePlayerExtInfo(Session& s, const Args& a) {
     av.directionY = static_cast<float>(dy);
     av.speed = static_cast<float>(speed);
     av.sendTime = static_cast<float>(sent);
-    toRoom(s, propertyUpdate(av, {"directionX", "directionY", "speed", "sendTime"}), false);
+    relay(s, {"directionX", "directionY", "speed", "sendTime"});
 }
 
 void Baseapp::updatePlayerLen(Session& s, const Args& a) {
     const std::int64_t len = intArg(a, 0);
     if (len < 0 || len > 1000000) return;
     s.avatar->bodyLen = static_cast<std::int32_t>(len);
-    toRoom(s, propertyUpdate(*s.avatar, {"bodyLen"}), false);
+    relay(s, {"bodyLen"});
 }
 
 // The loser's client reports the kill; the winner is credited by the server, which also names
@@ -158,7 +174,7 @@ void Baseapp::addPlayerKill(Session& s, const Args& a) {
     w.iAllKill += 1;
     w.continueKill += 1;
     s.avatar->continueKill = 0;
-    toRoom(s, propertyUpdate(w, {"iAllKill"}), true);
+    relay(**winner, {"iAllKill"});
     for (Session* o : room_) {
         ClientCall call("Avatar", o->avatar->eid, "killSoundInfo");
         call.args().i32(w.iAllKill).i32(w.continueKill).blob(w.row.name).blob(s.avatar->row.name);

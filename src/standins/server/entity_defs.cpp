@@ -10,6 +10,8 @@ namespace {
 using W = WireType;
 
 std::vector<PropertyDef> avatarProperties() {
+    // A snake's heading, speed and send time steer its picture on the other players' screens; its
+    // own client has them already.
     std::vector<PropertyDef> p = {
         {40, Flags::ALL_CLIENTS, 0, "position", "", W::VECTOR3},
         {41, Flags::ALL_CLIENTS, 1, "direction", "", W::VECTOR3},
@@ -17,10 +19,10 @@ std::vector<PropertyDef> avatarProperties() {
         {43, Flags::ALL_CLIENTS, 3, "bodyLen", "0", W::INT32},
         {44, Flags::ALL_CLIENTS, 4, "iAllKill", "0", W::INT32},
         {45, Flags::ALL_CLIENTS, 5, "useSkin", "red", W::UNICODE},
-        {46, Flags::ALL_CLIENTS, 6, "directionX", "0", W::FLOAT},
-        {47, Flags::ALL_CLIENTS, 7, "directionY", "0", W::FLOAT},
-        {48, Flags::ALL_CLIENTS, 8, "speed", "0", W::FLOAT},
-        {49, Flags::ALL_CLIENTS, 9, "sendTime", "0", W::FLOAT},
+        {46, Flags::OTHER_CLIENTS, 6, "directionX", "0", W::FLOAT},
+        {47, Flags::OTHER_CLIENTS, 7, "directionY", "0", W::FLOAT},
+        {48, Flags::OTHER_CLIENTS, 8, "speed", "0", W::FLOAT},
+        {49, Flags::OTHER_CLIENTS, 9, "sendTime", "0", W::FLOAT},
         {50, Flags::OWN_CLIENT, 10, "goldMoney", "0", W::INT32},
         {51, Flags::OWN_CLIENT, 11, "hadSkinListJson", "", W::UNICODE},
     };

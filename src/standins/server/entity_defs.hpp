@@ -56,10 +56,23 @@ struct AliasType {
 
 // Who sees a property, in the client's flag values.
 enum class Flags : std::uint32_t {
-    ALL_CLIENTS = 4,       // the owner and every avatar around it
-    OWN_CLIENT = 16,       // the owner only
-    BASE_AND_CLIENT = 32,  // the owner, from the base
+    CELL_PUBLIC = 1,          // the server's parts only
+    CELL_PRIVATE = 2,         // the server's parts only
+    ALL_CLIENTS = 4,          // the owner and every avatar around it
+    CELL_PUBLIC_AND_OWN = 8,  // the owner only
+    OWN_CLIENT = 16,          // the owner only
+    BASE_AND_CLIENT = 32,     // the owner, from the base
+    BASE = 64,                // the server's parts only
+    OTHER_CLIENTS = 128,      // every avatar around the owner, not the owner
 };
+
+// Whether a property of this flag goes to the avatar's own client, and to the clients that see
+// the avatar.
+constexpr bool reachesOwner(Flags f) {
+    return f == Flags::ALL_CLIENTS || f == Flags::CELL_PUBLIC_AND_OWN || f == Flags::OWN_CLIENT ||
+           f == Flags::BASE_AND_CLIENT;
+}
+constexpr bool reachesOthers(Flags f) { return f == Flags::ALL_CLIENTS || f == Flags::OTHER_CLIENTS; }
 
 struct PropertyDef {
     std::uint16_t utype;

@@ -52,6 +52,8 @@ TEST_F(MergeDurability, AKilledGameComesBackWithTheSamePlanes) {
     // Five purchases, each paid once, the price growing by 7 percent each time.
     EXPECT_FLOAT_EQ(coins(), 5000 - 50 - 53 - 56 - 59 - 63);
     EXPECT_EQ(Utils::GetPlanePrice(0), 67);
+    // Both merges paid their experience, the one cut short by the kill too.
+    EXPECT_EQ(Utils::GetEPoint(), 2);
 }
 
 TEST_F(MergeDurability, PlanesWaitingForTheirTakeOffAreSavedAsFlying) {

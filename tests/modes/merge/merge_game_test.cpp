@@ -237,6 +237,37 @@ TEST_F(MergeScene, AMergeHoldsItsPlaceAndIsSavedAtOnce) {
     EXPECT_TRUE(merge_panel::isShown(&home().mergePlane->gameObject()));
 }
 
+// Only the new plane waits for the merge's half second: the unlock, its panel and the experience
+// come with the drop, so going back to the menu at once loses none of them.
+TEST_F(MergeScene, AMergeUnlocksAndPaysItsExperienceAtTheDrop) {
+    enterMerge();
+    Plane1& a = spawn(3, 0);
+    spawn(3, 1);
+    Utils::SetUnlockedPlane(3);
+    const int points = Utils::GetEPoint();
+    dropOn(a, 1);
+    EXPECT_EQ(Utils::GetUnlockedPlane(), 4);
+    EXPECT_EQ(Utils::GetEPoint(), points + 3);
+    EXPECT_TRUE(merge_panel::isShown(&home().mergePlane->gameObject()));
+    run("wait 0.7");
+    ASSERT_TRUE(ok("tap CloseMergePlane"));
+    run("wait 0.5");
+
+    // A level already unlocked, and straight back to the menu.
+    Plane1& b = spawn(1, 0);
+    spawn(1, 2);
+    dropOn(b, 2);
+    ASSERT_TRUE(ok("tap jumpBackMain"));
+    for (int i = 0; i < 20 && run("state")["scene"] != "main"; ++i) run("wait 0.1");
+    ASSERT_EQ(run("state")["scene"], "main");
+    EXPECT_EQ(Utils::GetEPoint(), points + 4);
+    EXPECT_EQ(Utils::GetUnlockedPlane(), 4);
+    ASSERT_TRUE(ok("tap jumpMergeModeButton"));
+    for (int i = 0; i < 20 && run("state")["scene"] != "mergeScene"; ++i) run("wait 0.1");
+    run("wait 0.7");
+    EXPECT_EQ(levels(), (std::vector<int>{0, 4, 2, 0}));
+}
+
 TEST_F(MergeScene, DropsOntoABoxOrAFlyingPlaneGoBackAndTheRunwayCountsItsPlanes) {
     enterMerge();
     Plane1& a = spawn(1, 0);

@@ -32,7 +32,7 @@ TEST_F(RateScreen, OpeningTheStoreTellsTheServerAndQuietsTheMenuForGood) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args, (std::vector<std::string>{"rateInGooglePlay", "1", "cell"}));
     EXPECT_EQ(engine::Device::urlsOpened(), opened + 1);
-    EXPECT_EQ(engine::Device::lastUrl(), Comment::kStoreLink);
+    EXPECT_EQ(engine::Device::lastUrl(), "market://details?id=com.orvandel.brackenloop");
     EXPECT_EQ(GameSaveData::iClickComment, 1);
 
     // In a later run the button, once shown, has no dot.

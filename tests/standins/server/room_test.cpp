@@ -2,6 +2,8 @@
 // credited to the winner and announced to both.
 #include "server_fixture.hpp"
 
+#include <set>
+
 using namespace testing_support;
 using namespace testing_support::local_server;
 namespace msg = server::msg;
@@ -56,6 +58,61 @@ TEST_F(RoomTest, PlayersSeeEachOtherMoveAndGrow) {
         auto m = other.await(msg::Client_onUpdateData_xyz, std::chrono::milliseconds(1));
         return m.has_value();
     }));
+}
+
+// The names of the properties of that entity that the peer was sent, from the updates it has read.
+std::set<std::string> updatedProperties(const RawPeer& peer, std::int32_t eid) {
+    std::set<std::string> names;
+    const auto& defs = server::entityType("Avatar").properties;
+    for (const RawPeer::Message& m : peer.seen) {
+        if (m.id != msg::Client_onUpdatePropertys) continue;
+        server::Reader r(m.body);
+        if (r.i32() != eid) continue;
+        while (r.left() > 0) {
+            const std::uint8_t alias = r.u8();
+            auto def =
+                std::find_if(defs.begin(), defs.end(), [&](const auto& d) { return d.alias == alias; });
+            if (def == defs.end()) throw std::logic_error("no property of that alias");
+            switch (def->type) {
+                case server::WireType::UNICODE: r.blob(); break;
+                case server::WireType::STRING: r.str(); break;
+                case server::WireType::VECTOR3: r.u32(), r.f32(), r.f32(), r.f32(); break;
+                default: r.u32(); break;
+            }
+            names.emplace(def->name);
+        }
+    }
+    return names;
+}
+
+// Whatever this player changes of its avatar comes back to its own client when the property's
+// flag names the owner, and reaches the other player when the flag names the others.
+TEST_F(RoomTest, EveryChangedPropertyGoesWhereItsFlagSays) {
+    // The other one has been shown this player whole before anything changes.
+    ASSERT_TRUE(other.await(msg::Client_onEntityEnterWorld));
+    other.seen.clear();
+    player()->cellCall("updatePlayerLen", {std::int32_t{47}});
+    player()->cellCall("updatePlayerExtInfo", {0.6, -0.8, 4.5, 12.25});
+    player()->cellCall("updateUserName", {std::string("Ann Reed")});
+    player()->cellCall("setUseSkin", {std::string("red")});
+    player()->cellCall("addGoldMoney", {std::string("10")});
+    // The jump reaches the other one after everything before it.
+    player()->cellCall("jump", {});
+
+    ASSERT_TRUE(pumpUntil([&] {
+        return prop("bodyLen").toString() == "47" && prop("name").toString() == "Ann Reed" &&
+               prop("goldMoney").toString() == "10";
+    })) << prop("bodyLen").toString();
+    // The heading went to the others only; the name, sent after it, has come back already.
+    EXPECT_EQ(prop("speed").toString(), "0");
+    ASSERT_TRUE(other.awaitCall("Avatar", "onJump"));
+    std::set<std::string> expected;
+    for (const char* name : {"bodyLen", "directionX", "directionY", "speed", "sendTime", "name", "useSkin",
+                             "goldMoney", "hadSkinListJson"})
+        if (server::reachesOthers(server::avatarProperty(name).flags)) expected.emplace(name);
+    EXPECT_EQ(updatedProperties(other, player()->id), expected);
+    EXPECT_TRUE(expected.contains("bodyLen") && expected.contains("speed") &&
+                !expected.contains("goldMoney"));
 }
 
 TEST_F(RoomTest, TheWinnerOfAKillIsCreditedAndBothHearOfIt) {
