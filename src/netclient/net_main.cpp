@@ -71,10 +71,9 @@ void NetMain::onDestroy() {
     engine::Log::info("NetMain::onDestroy()");
     if (gameapp) gameapp->destroy();
     // A client thread that would not stop keeps its client until it ends.
-    if (auto* t = dynamic_cast<Net::NetAppThread*>(gameapp.get()); t && t->abandoned()) {
-        gameapp.release();
-        Net::NetAppThread::orphan(std::unique_ptr<Net::NetAppThread>(t));
-    }
+    if (const auto* t = dynamic_cast<Net::NetAppThread*>(gameapp.get()); t && t->abandoned())
+        Net::NetAppThread::orphan(
+            std::unique_ptr<Net::NetAppThread>(static_cast<Net::NetAppThread*>(gameapp.release())));
     gameapp.reset();
     engine::Log::info("NetMain::onDestroy(): end");
 }

@@ -2,9 +2,8 @@
 // line on standard output; the log goes to standard error.
 #include "game_session.hpp"
 
-#include <signal.h>
-
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
