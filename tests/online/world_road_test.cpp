@@ -146,15 +146,26 @@ TEST_F(TwoGames, TheyChatMeetMoveAndOneIsCreditedWithTheOther) {
     }
     ASSERT_TRUE(near);
 
-    // Then A runs straight for the middle of the arena, and B runs into its body from behind its
-    // head: B keeps two units to the side until it is behind, so the two heads never meet and
-    // exactly one of them is killed.
+    // Then A runs straight for the middle of the arena, and B crosses its body just behind its
+    // head: B takes its place two units off to one side of A's line, about level with A's head,
+    // and from there runs straight across the line, so the two heads never meet and exactly one of
+    // them is killed. Running alongside A's body would not do: a head that slides with a segment
+    // it already touches meets no new segment, and B's first touch may come inside its spawn
+    // shield. A crossing that does not count is made again from the other side. Each step looks at
+    // where the snakes are, so the steering does not depend on how fast either game gets frames.
     const auto startA = head(a(), "Player");
     ASSERT_TRUE(startA);
     const float d = startA->x > 0 ? -1.0f : 1.0f;
-    hold(a(), heldA, d > 0 ? "Right" : "Left");
+    const char* forward = d > 0 ? "Right" : "Left";
+    const char* backward = d > 0 ? "Left" : "Right";
+    hold(a(), heldA, forward);
     b().run("key Space down");
-    for (int step = 0; step < 200 && scene(b()) == "fight" && scene(a()) == "fight"; ++step) {
+    std::optional<float> crossingFrom;  // the side of A's line B is crossing from
+    auto fightOver = [&] {
+        return scene(a()) != "fight" || scene(b()) != "fight" ||
+               has(b().run("state")["buttons"], "clickGiveUpButton");
+    };
+    for (int step = 0; step < 200 && !fightOver(); ++step) {
         const auto me = head(b(), "Player");
         const auto other = head(b(), "OtherPlayer");
         if (me && other) {
@@ -162,22 +173,36 @@ TEST_F(TwoGames, TheyChatMeetMoveAndOneIsCreditedWithTheOther) {
             const float offset = me->y - other->y;
             const char* away = offset >= 0 ? "Up" : "Down";
             const char* toLine = offset >= 0 ? "Down" : "Up";
-            if (along > -1.0f)
-                hold(b(), heldB, std::abs(offset) < 2.0f ? away : (d > 0 ? "Left" : "Right"));
+            // A's body is short, so B starts across about level with A's head: while it runs the
+            // two units to the line at twice A's speed, A's head moves on by about one unit.
+            if (crossingFrom && offset * *crossingFrom < -1.0f) crossingFrom.reset();
+            if (!crossingFrom && std::abs(offset) >= 1.5f && std::abs(offset) <= 2.5f && along >= -0.1f &&
+                along <= 0.5f)
+                crossingFrom = offset >= 0 ? 1.0f : -1.0f;
+            if (crossingFrom)
+                hold(b(), heldB, *crossingFrom > 0 ? "Down" : "Up");
+            else if (std::abs(offset) < 1.5f)
+                hold(b(), heldB, away);
+            else if (std::abs(offset) > 2.5f)
+                hold(b(), heldB, toLine);
             else
-                hold(b(), heldB, std::abs(offset) > 0.3f ? toLine : (d > 0 ? "Right" : "Left"));
+                hold(b(), heldB, along > 0.5f ? backward : forward);
         }
         both("wait 0.1");
     }
     b().run("key Space up");
     EXPECT_GT(moved, 1.0f);
-    // Whoever ran into the other lost, and the other is credited with the kill.
-    EXPECT_TRUE(scene(a()) != "fight" || scene(b()) != "fight");
-    bool credited = false;
-    for (int i = 0; i < 20 && !credited; ++i) {
+    // Whoever ran into the other lost, and gives up the relive it is offered; the other is
+    // credited with the kill.
+    for (auto& g : games)
+        if (has(g->run("state")["buttons"], "clickGiveUpButton")) g->run("tap clickGiveUpButton");
+    bool lost = false, credited = false;
+    for (int i = 0; i < 20 && !(lost && credited); ++i) {
         both("wait 0.25");
+        lost = scene(a()) != "fight" || scene(b()) != "fight";
         credited = killsShown(a()) >= 1 || killsShown(b()) >= 1;
     }
+    EXPECT_TRUE(lost);
     EXPECT_TRUE(credited) << a().run("state").dump() << b().run("state").dump();
 }
 
