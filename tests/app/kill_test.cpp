@@ -85,8 +85,9 @@ struct Killed : testing_support::MenuWalk {
             engine::Storage& storage = game->app().storage();
             storage.profile().setInt(kRoundKey, round);
             storage.preferences().setInt(kRoundKey, round);
+            const json menu = state();
             std::vector<std::string> doors;
-            for (const json& b : state()["buttons"])
+            for (const json& b : menu["buttons"])
                 if (!testing_support::leavesTheGame(b.get<std::string>())) doors.push_back(b);
             if (!doors.empty()) {
                 const std::string door = doors[choose() % doors.size()];
