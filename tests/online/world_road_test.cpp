@@ -160,7 +160,7 @@ TEST_F(TwoGames, TheyChatMeetMoveAndOneIsCreditedWithTheOther) {
     const char* backward = d > 0 ? "Left" : "Right";
     hold(a(), heldA, forward);
     b().run("key Space down");
-    std::optional<float> crossingFrom;  // the side of A's line B is crossing from
+    float crossingFrom = 0;  // the side of A's line B is crossing from, 1 or -1; 0 while it is not
     auto fightOver = [&] {
         return scene(a()) != "fight" || scene(b()) != "fight" ||
                has(b().run("state")["buttons"], "clickGiveUpButton");
@@ -175,12 +175,12 @@ TEST_F(TwoGames, TheyChatMeetMoveAndOneIsCreditedWithTheOther) {
             const char* toLine = offset >= 0 ? "Down" : "Up";
             // A's body is short, so B starts across about level with A's head: while it runs the
             // two units to the line at twice A's speed, A's head moves on by about one unit.
-            if (crossingFrom && offset * *crossingFrom < -1.0f) crossingFrom.reset();
-            if (!crossingFrom && std::abs(offset) >= 1.5f && std::abs(offset) <= 2.5f && along >= -0.1f &&
+            if (crossingFrom != 0 && offset * crossingFrom < -1.0f) crossingFrom = 0;
+            if (crossingFrom == 0 && std::abs(offset) >= 1.5f && std::abs(offset) <= 2.5f && along >= -0.1f &&
                 along <= 0.5f)
                 crossingFrom = offset >= 0 ? 1.0f : -1.0f;
-            if (crossingFrom)
-                hold(b(), heldB, *crossingFrom > 0 ? "Down" : "Up");
+            if (crossingFrom != 0)
+                hold(b(), heldB, crossingFrom > 0 ? "Down" : "Up");
             else if (std::abs(offset) < 1.5f)
                 hold(b(), heldB, away);
             else if (std::abs(offset) > 2.5f)
