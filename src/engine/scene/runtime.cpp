@@ -60,13 +60,13 @@ void Runtime::guarded(const char* what, Component& c, const std::function<void()
     }
 }
 
-void Runtime::guarded(const std::string& what, const std::function<void()>& fn) {
+void Runtime::guarded(std::string_view what, const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
         Log::exception(fmt::format("{}: {}", what, e.what()));
     } catch (...) {
-        Log::exception(what + " threw");
+        Log::exception(fmt::format("{} threw", what));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -124,7 +125,7 @@ public:
     static void guarded(const char* what, Component& c, const std::function<void()>& fn);
     // The same for the engine's own work at fixed points of the frame (a system's hook, a scene
     // load): the frame goes on after it.
-    static void guarded(const std::string& what, const std::function<void()>& fn);
+    static void guarded(std::string_view what, const std::function<void()>& fn);
 
 private:
     struct Timer {
