@@ -123,16 +123,13 @@ TEST_F(HostileServer, TextThatIsNoUtf8IsShownWithTheReplacementMarkAndKept) {
     say(other, "and \xFF\xFF again");
     EXPECT_TRUE(waitToShow(*game, "and \xEF\xBF\xBD\xEF\xBF\xBD again", 5));
     EXPECT_TRUE(shows(game->run("state"), kShownName));
-    game->run("shot /tmp/text-shots/chat.png");
     game->run("tap jumpBackMain");
     // The rank list has the bad name in a row.
     ASSERT_TRUE(enter(*game, "achievement", "rank"));
     EXPECT_TRUE(waitToShow(*game, kShownName, 5));
-    game->run("shot /tmp/text-shots/rank.png");
     game->run("tap jumpBackMain");
     ASSERT_TRUE(enter(*game, "jumpName", "name"));
     EXPECT_TRUE(waitToShow(*game, kShownName, 3));
-    game->run("shot /tmp/text-shots/name.png");
     EXPECT_TRUE(game->run("state")["errors"].empty()) << game->run("state")["errors"].dump();
     game->stop();
     EXPECT_TRUE(WIFEXITED(game->waitStatus()) && WEXITSTATUS(game->waitStatus()) == 0) << game->waitStatus();
@@ -163,7 +160,6 @@ TEST_F(HostileServer, ASnakeLengthPastWhatTheRulesReachIsCutToTheMost) {
     const auto first = log.find(line);
     EXPECT_NE(first, std::string::npos);
     EXPECT_EQ(log.find(line, first + 1), std::string::npos);
-    game->run("shot /tmp/text-shots/long.png");
     game->stop();
     EXPECT_TRUE(WIFEXITED(game->waitStatus()) && WEXITSTATUS(game->waitStatus()) == 0);
 }
