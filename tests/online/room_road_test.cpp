@@ -25,19 +25,31 @@ struct OnlineRoom : testing_support::OnlineGame {
     static glm::vec2 at(const json& o) {
         return {o["position"][0].get<float>(), o["position"][1].get<float>()};
     }
-    // The arrow key towards the food nearest the head, or none when the field has none.
-    std::string towardsFood() {
+    glm::vec2 head() {
         const json heads = run("objects Player")["objects"];
+        return heads.empty() ? glm::vec2(0) : at(heads[0]);
+    }
+    // The arrow key along the larger part of a way to go.
+    static std::string keyTowards(glm::vec2 way) {
+        if (std::abs(way.x) > std::abs(way.y)) return way.x > 0 ? "Right" : "Left";
+        return way.y > 0 ? "Up" : "Down";
+    }
+    // The arrow key towards the food nearest the head, or none when the field has none. Food by
+    // the walls is passed over: a snake that turns late there meets the wall.
+    std::string towardsFood() {
         const json food = run("objects food")["objects"];
-        if (heads.empty() || food.empty()) return {};
-        const glm::vec2 me = at(heads[0]);
+        const glm::vec2 me = head();
         glm::vec2 best{};
         float nearest = std::numeric_limits<float>::max();
-        for (const json& f : food)
-            if (const float d = glm::distance(at(f), me); d < nearest) nearest = d, best = at(f) - me;
-        if (std::abs(best.x) > std::abs(best.y)) return best.x > 0 ? "Right" : "Left";
-        return best.y > 0 ? "Up" : "Down";
+        for (const json& f : food) {
+            const glm::vec2 p = at(f);
+            if (std::max(std::abs(p.x), std::abs(p.y)) > kFoodReach) continue;
+            if (const float d = glm::distance(p, me); d < nearest) nearest = d, best = p - me;
+        }
+        return nearest == std::numeric_limits<float>::max() ? std::string() : keyTowards(best);
     }
+    // How far from the middle the food that the snake goes for lies, well inside the walls at 10.24.
+    static constexpr float kFoodReach = 7.0f;
     // The length on the counter, and the one in the first row of the ranking, which in a room
     // of one is the player's.
     std::pair<std::string, std::string> shownLengths() {
@@ -90,26 +102,31 @@ TEST_F(OnlineRoom, TheSnakesBodyAndRankingRowFollowItsLengthUpAndDown) {
     ASSERT_GE(playerBody()->bodyLen, goal);
     ASSERT_TRUE(waitFor([&] { return bodyFollowsLength(); }, 2)) << seen();
 
-    // Running spends length, and the body and the ranking shrink with it. The snake runs wide
-    // squares round the middle of the arena, off the walls and away from the food it drops.
+    // Running spends length, and the body and the ranking shrink with it. The snake first comes
+    // back to the middle at its own pace, since at twice the speed its turns are twice as wide,
+    // then runs wide squares round it, off the walls and away from the food it drops.
+    for (float t = 0; t < 10 && playerBody() && glm::length(head()) > 2.0f; t += 0.1f) {
+        hold(keyTowards(-head()));
+        run("wait 0.1");
+    }
+    ASSERT_TRUE(playerBody()) << "the snake died on its way back to the middle";
     const int grown = playerBody()->bodyLen;
-    const int grownSegments = static_cast<int>(playerBody()->bodyList.size()) - 1;
+    const int grownSegments = playerBody()->get_shoud_body_count(grown);
     const std::array<const char*, 4> square = {"Up", "Right", "Down", "Left"};
     run("key Space down");
     bool shrank = false;
+    glm::vec2 me{};
     for (int step = 0; step < 100 && playerBody() && !shrank; ++step) {
-        const json heads = run("objects Player")["objects"];
-        const glm::vec2 me = heads.empty() ? glm::vec2(0) : at(heads[0]);
+        me = head();
         if (glm::length(me) > 5.0f)
-            hold(std::abs(me.x) > std::abs(me.y) ? (me.x > 0 ? "Left" : "Right")
-                                                 : (me.y > 0 ? "Down" : "Up"));
+            hold(keyTowards(-me));
         else
             hold(square[(step / 12) % 4]);
         run("wait 0.1");
         shrank = playerBody() && playerBody()->get_shoud_body_count(playerBody()->bodyLen) < grownSegments;
     }
     ASSERT_TRUE(shrank) << "still " << (playerBody() ? playerBody()->bodyLen : -1) << " after running from "
-                        << grown;
+                        << grown << ", last seen at " << me.x << ", " << me.y;
     run("key Space up");
     EXPECT_TRUE(waitFor([&] { return bodyFollowsLength(); }, 2)) << seen();
 }
