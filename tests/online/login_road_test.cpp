@@ -15,6 +15,8 @@ using testing_support::OnlineGame;
 TEST_F(OnlineGame, AMatchPaysForASkinTheNextMatchWearsAndARestartKeepsItAll) {
     startGame(online(21));
     ASSERT_TRUE(loggedIn());
+    // The avatar's owned skins come from the server a moment after the log-in.
+    ASSERT_TRUE(waitFor([] { return userGameData::hadSkinListJson.get() != "{}"; }, 5));
     EXPECT_EQ(userGameData::goldMoney.get(), 0);
     EXPECT_TRUE(userGameData::checkHadSkin("red"));
     EXPECT_FALSE(userGameData::checkHadSkin("green"));
@@ -68,8 +70,11 @@ TEST_F(OnlineGame, AMatchPaysForASkinTheNextMatchWearsAndARestartKeepsItAll) {
     startGame(online(22), true);
     ASSERT_TRUE(loggedIn());
     ASSERT_TRUE(waitFor([&] { return userGameData::goldMoney.get() == paid - 10; }, 5));
+    EXPECT_TRUE(waitFor([] { return userGameData::hadSkinListJson->find("green") != std::string::npos; }, 5))
+        << userGameData::hadSkinListJson.get();
     EXPECT_TRUE(userGameData::checkHadSkin("green"));
-    EXPECT_EQ(userGameData::useSkin.get(), "green");
+    EXPECT_TRUE(waitFor([] { return userGameData::useSkin.get() == "green"; }, 5))
+        << userGameData::useSkin.get();
     EXPECT_EQ(GameSaveData::cPlayerName.get(), "Fernwood");
     EXPECT_EQ(GameSaveData::maxClassicLength.get(), best);
     EXPECT_TRUE(has(run("state")["texts"], "Fernwood"));
