@@ -4,6 +4,7 @@
 #include "arena/creation/create_head_mgr.hpp"
 #include "arena/match/fight_manager.hpp"
 #include "arena/snake/event_mgr.hpp"
+#include "arena/snake/head.hpp"
 #include "arena/snake/input_mgr.hpp"
 #include "config/game_config.hpp"
 #include "config/localized_terms.hpp"
@@ -12,6 +13,7 @@
 #include "netclient/entity.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -45,24 +47,35 @@ int intProperty(const Net::Entity& avatar, std::string_view name) {
     return 0;
 }
 
-// The last length that was cut, so that a server repeating it fills no log.
-engine::ClassState<int> lastCutLength{0};
+// The avatars whose length from the server stands cut. Each is warned about once, and again only
+// after a length within bounds has come for it, so that no server fills the log, however many
+// avatars it sends or however their lengths climb.
+engine::ClassState<std::set<int>> cutAvatars{};
 
 // A length from the server decides how many segments are made in one step, so one beyond what the
 // rules can reach is cut to that, and one below nothing is nothing.
-int serverLength(int len) {
+int serverLength(int len, int avatarId) {
     const int bounded = std::clamp(len, 0, GameConfig::maxBodyLen);
-    if (bounded != len && len != lastCutLength.get()) {
-        lastCutLength = len;
-        engine::Log::warnf("a snake length of {} from the server is cut to {}", len, bounded);
+    if (bounded == len) {
+        cutAvatars->erase(avatarId);
+    } else if (cutAvatars->insert(avatarId).second) {
+        engine::Log::warnf("a snake length of {} from the server is cut to {} (avatar {})", len, bounded,
+                           avatarId);
     }
     return bounded;
+}
+
+// The avatar a snake of the online room stands for.
+int avatarOf(engine::GameObject* headAll) {
+    const head* own = onHead<head>(headAll);
+    return own ? own->entityId : 0;
 }
 
 // A new avatar's server length is 0 until its snake first reports one; it starts as long as an
 // offline player's snake, so that nobody enters the room as a bare head.
 int startLength(const Net::Entity& avatar) {
-    return std::max(serverLength(intProperty(avatar, "bodyLen")), GameConfig::playerPveInitBodyLen);
+    return std::max(serverLength(intProperty(avatar, "bodyLen"), avatar.id),
+                    GameConfig::playerPveInitBodyLen);
 }
 
 }  // namespace
@@ -95,7 +108,8 @@ void SceneMgr::setOtherPlayerTargetPosition(const Net::Entity& avatar, engine::G
 }
 
 void SceneMgr::setBodyLen(engine::GameObject* headAllObj, int iBodyLen) {
-    if (EventMgr* rules = onHead<EventMgr>(headAllObj)) rules->setPlayerLen(serverLength(iBodyLen));
+    if (EventMgr* rules = onHead<EventMgr>(headAllObj))
+        rules->setPlayerLen(serverLength(iBodyLen, avatarOf(headAllObj)));
 }
 
 void SceneMgr::setKill(engine::GameObject* headAllObj, int kill) {
@@ -109,6 +123,8 @@ void SceneMgr::setHeadName(engine::GameObject* headAllObj, const std::string& cN
 }
 
 void SceneMgr::playerDie(engine::GameObject* headAllObj) {
+    // The avatar has left; one that comes back starts with no warning on record.
+    if (const head* own = onHead<head>(headAllObj)) cutAvatars->erase(own->entityId);
     if (EventMgr* rules = onHead<EventMgr>(headAllObj)) rules->playerPvpDie();
 }
 

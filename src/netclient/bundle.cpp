@@ -91,8 +91,12 @@ void Bundle::writeDouble(double v) {
     stream->writeDouble(v);
 }
 void Bundle::writeString(std::string_view v) {
-    checkStream(static_cast<std::int32_t>(v.size() + 1));
-    if (!stream->writeString(v)) broken_ = true;
+    // Room and length are those of what the stream writes, not of the text's UTF-8 bytes: a
+    // length that counted those would send the server looking for the next message in the wrong
+    // place.
+    const std::string ascii = asciiForm(v);
+    checkStream(static_cast<std::int32_t>(ascii.size() + 1));
+    if (!stream->writeString(ascii)) broken_ = true;
 }
 void Bundle::writeBlob(std::span<const std::uint8_t> v) {
     checkStream(static_cast<std::int32_t>(v.size() + 4));

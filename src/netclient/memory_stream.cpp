@@ -25,6 +25,17 @@ float unpack(std::uint32_t bits, bool negative) {
 
 }  // namespace
 
+std::string asciiForm(std::string_view text) {
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = engine::utf8SequenceAt(text, i);
+        ascii += n == 1 ? text[i] : '?';
+        i += n == 0 ? 1 : n;
+    }
+    return ascii;
+}
+
 void MemoryStream::clear() {
     rpos = wpos = 0;
     if (datas_.size() > static_cast<std::size_t>(BUFFER_MAX))
@@ -74,15 +85,7 @@ void MemoryStream::writeFloat(float v) { writeLE<std::uint32_t>(std::bit_cast<st
 void MemoryStream::writeDouble(double v) { writeLE<std::uint64_t>(std::bit_cast<std::uint64_t>(v)); }
 
 bool MemoryStream::writeString(std::string_view text) {
-    // The wire form is ASCII: each character beyond it goes out as one '?', whatever the number of
-    // bytes its UTF-8 form takes (a stray byte counts as a character of its own).
-    std::string ascii;
-    ascii.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = engine::utf8SequenceAt(text, i);
-        ascii += n == 1 ? text[i] : '?';
-        i += n == 0 ? 1 : n;
-    }
+    const std::string ascii = asciiForm(text);
     if (ascii.size() + 1 > space()) {
         Dbg::ERROR_MSG("memorystream::writeString: no free!");
         return false;

@@ -16,6 +16,11 @@
 
 namespace Net {
 
+// What a text becomes on the wire as a plain string: each character beyond ASCII is one '?',
+// whatever the number of bytes its UTF-8 form takes, and so is each byte that is no part of a
+// character. The stream writes this and the message builder counts it, so the two always agree.
+std::string asciiForm(std::string_view text);
+
 // A read past the end of the message, or a write past the end of the buffer.
 struct StreamError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -70,6 +75,7 @@ public:
     void writeFloat(float v);
     void writeDouble(double v);
     // Without room these log an error and leave the stream as it was; they tell whether they wrote.
+    // A text goes out in its ASCII form, then one 0 byte.
     bool writeString(std::string_view text);
     bool writeBlob(std::span<const std::uint8_t> bytes);
     // Grows the buffer when it must.

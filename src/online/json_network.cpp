@@ -109,8 +109,9 @@ engine::Routine JsonNetwork::postRoutine(std::string body, Done done) {
 }
 
 void JsonNetwork::handleReply(const std::string& text) {
-    // The service may answer any bytes; a stray one in a name costs that character, not the reply.
-    const json reply = json::parse(engine::validUtf8(text), nullptr, false);
+    // The service may answer any bytes; a stray one or a lone escaped surrogate in a name costs
+    // that character, not the reply.
+    const json reply = json::parse(engine::validJsonText(text), nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) return;
     const auto func = reply.find("func");
     if (func == reply.end() || !func->is_string()) return;

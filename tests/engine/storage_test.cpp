@@ -174,14 +174,36 @@ TEST_F(StorageTest, ADamagedFileIsMovedAsideAndTheGameStartsWithDefaults) {
 }
 
 TEST_F(StorageTest, TextThatIsNoUtf8CostsItsBadBytesAloneOnTheWayInAndOut) {
-    // A file with a stray byte in one text keeps every value; the byte reads as the mark.
-    spit(prefsFile(), "{\"name\": \"Vi\xFFper\", \"coin\": 50, \"city\": \"\xE4\xB8\xAD\"}");
+    // Texts as a file may hold them, with what each reads as; the file keeps every value.
+    struct Case {
+        const char* key;
+        std::string json;
+        std::string read;
+    };
+    const std::vector<Case> cases = {
+        {"stray", "\"Vi\xFFper\"", "Vi\uFFFDper"},
+        {"chinese", "\"\xE4\xB8\xAD\"", "中"},
+        {"high alone", R"("a\ud800b")", "a\uFFFDb"},
+        {"high at the end", R"("a\uD83D")", "a\uFFFD"},
+        {"low alone", R"("\udc00")", "\uFFFD"},
+        {"high before a pair", R"("\ud800\ud83d\udc0d")", "\uFFFD\U0001F40D"},
+        {"low before high", R"("\udc0d\ud83d")", "\uFFFD\uFFFD"},
+        {"pair", R"("\ud83d\udc0d")", "\U0001F40D"},
+        {"escaped backslash", R"("\\ud800")", "\\ud800"},
+    };
+    std::string file = "{\"coin\": 50";
+    for (const Case& c : cases) file += ", \"" + std::string(c.key) + "\": " + c.json;
+    file += "}";
+    // The save file and the preferences are read alike.
+    spit(prefsFile(), file);
+    spit(dir / Storage::kProfileFile, file);
     {
         auto storage = Storage::open(dir);
-        EXPECT_EQ(storage->preferences().getString("name"), "Vi\uFFFDper");
-        EXPECT_EQ(storage->preferences().getInt("coin"), 50);
-        EXPECT_EQ(storage->preferences().getString("city"), "中");
-        EXPECT_TRUE(lines.empty());
+        for (Store* store : {&storage->preferences(), &storage->profile()}) {
+            EXPECT_EQ(store->getInt("coin"), 50);
+            for (const Case& c : cases) EXPECT_EQ(store->getString(c.key), c.read) << c.key;
+        }
+        EXPECT_TRUE(lines.empty()) << lines.front().message;
         // A text the game was handed without repair is written with the mark, never refused.
         storage->preferences().setString("other", "a\xC0z");
         storage->preferences().flush();
@@ -189,6 +211,7 @@ TEST_F(StorageTest, TextThatIsNoUtf8CostsItsBadBytesAloneOnTheWayInAndOut) {
     }
     EXPECT_EQ(nlohmann::json::parse(slurp(prefsFile()))["other"], "a\uFFFDz");
     EXPECT_TRUE(damagedCopies(dir, Storage::kPreferencesFile).empty());
+    EXPECT_TRUE(damagedCopies(dir, Storage::kProfileFile).empty());
 }
 
 TEST_F(StorageTest, AFolderInPlaceOfTheFileIsMovedAsideToo) {

@@ -190,6 +190,45 @@ TEST_F(BundleTest, ALongMessageSpansStreamsAndCountsAllOfItsBody) {
     EXPECT_EQ(Bytes(m.end() - 4, m.end()), Bytes(Wire{}.u32(1999)));
 }
 
+TEST_F(BundleTest, AStringCountsWhatItPutsOnTheWireAlsoWhereAMessageSpansTwoStreams) {
+    const struct {
+        const char* what;
+        std::string text;
+        Bytes wire;
+    } cases[] = {
+        {"ASCII", "ann", {'a', 'n', 'n', 0}},
+        {"a two-byte character", "j\xC3\xBCrgen", {'j', '?', 'r', 'g', 'e', 'n', 0}},
+        {"a three-byte one", "\xE4\xB8\xAD", {'?', 0}},
+        {"a four-byte one", "a\xF0\x9F\x90\x8D", {'a', '?', 0}},
+        {"a stray byte", "Vi\xFFper", {'V', 'i', '?', 'p', 'e', 'r', 0}},
+        {"a cut-off sequence", "z\xE4\xB8", {'z', '?', '?', 0}},
+    };
+    for (const auto& c : cases) {
+        // Alone in one stream, and after a blob that leaves the first stream just room for the text,
+        // so that the number after it opens the second.
+        for (const bool spans : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (spans ? ", spanning two streams" : ""));
+            const Bytes filler = spans ? Bytes(MemoryStream::BUFFER_MAX - 4 - 4 - c.wire.size(), 7) : Bytes{};
+            Net::BundlePtr b = Net::Bundle::createObject();
+            b->newMessage(var);
+            if (spans) b->writeBlob(filler);
+            b->writeString(c.text);
+            b->writeInt32(-5);
+            finish(*b);
+            Wire body;
+            if (spans) body.blob(filler);
+            body.raw(c.wire).i32(-5);
+            ASSERT_EQ(b->finished().size(), 1u);
+            ASSERT_EQ(b->finished()[0].size(), spans ? 2u : 1u);
+            EXPECT_EQ(messages(*b)[0],
+                      Bytes(Wire{}.u16(300).u16(static_cast<std::uint16_t>(body.b.size())).raw(body)));
+            if (spans) {
+                EXPECT_EQ(b->finished()[0][1]->getbuffer(), Bytes(Wire{}.i32(-5)));
+            }
+        }
+    }
+}
+
 TEST_F(BundleTest, AMessageThatCannotBeWrittenWholeIsDroppedWhole) {
     struct Case {
         const char* what;

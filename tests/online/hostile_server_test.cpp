@@ -146,20 +146,52 @@ TEST_F(HostileServer, TextThatIsNoUtf8IsShownWithTheReplacementMarkAndKept) {
 TEST_F(HostileServer, ASnakeLengthPastWhatTheRulesReachIsCutToTheMost) {
     auto game = startGame("127.0.0.1:" + std::to_string(port), "game.log");
     ASSERT_TRUE(enter(*game, "jumpPvpFreeMode", "fight"));
-    RawPeer other;
-    ASSERT_TRUE(logIn(other, "u-long", "pw", "Longest"));
-    other.enterRoom();
-    other.sendPosition(1, 1);
-    // As much as the server lets through in one report.
-    other.cellCall(other.avatarEid, "updatePlayerLen", server::Writer{}.i32(1000000));
-    // The match's ranking shows the other snake's length as the game took it.
-    EXPECT_TRUE(waitToShow(*game, "100000", 5)) << game->run("state").dump();
+    RawPeer a, b;
+    ASSERT_TRUE(logIn(a, "u-long", "pw", "Longest"));
+    ASSERT_TRUE(logIn(b, "u-longer", "pw", "Longer"));
+    const auto report = [](RawPeer& peer, std::int32_t len) {
+        peer.cellCall(peer.avatarEid, "updatePlayerLen", server::Writer{}.i32(len));
+    };
+    // The match's ranking shows each snake's length as the game took it; a length within bounds
+    // tells when the game has taken everything its avatar sent before it.
+    const auto shown = [&](const std::string& length) { return waitToShow(*game, length, 5); };
+    for (RawPeer* peer : {&a, &b}) {
+        peer->enterRoom();
+        peer->sendPosition(1, 1);
+    }
+    report(a, 30001);
+    report(b, 20001);
+    ASSERT_TRUE(shown("30001") && shown("20001")) << game->run("state").dump();
+    const auto warnings = [&](const RawPeer& peer) {
+        const std::string log = logOf("game.log");
+        const std::string tag =
+            "from the server is cut to 100000 (avatar " + std::to_string(peer.avatarEid) + ")";
+        int n = 0;
+        for (auto at = log.find(tag); at != std::string::npos; at = log.find(tag, at + 1)) ++n;
+        return n;
+    };
+
+    // Two avatars cut in turns, each with a length that keeps rising, up to as much as the server
+    // lets through in one report: one warning each.
+    for (const std::int32_t len : {200000, 500000, 1000000}) {
+        report(a, len);
+        report(b, len);
+    }
+    ASSERT_TRUE(shown("100000")) << game->run("state").dump();
     EXPECT_FALSE(shows(game->run("state"), "1000000"));
-    const std::string log = logOf("game.log");
-    const std::string line = "a snake length of 1000000 from the server is cut to 100000";
-    const auto first = log.find(line);
-    EXPECT_NE(first, std::string::npos);
-    EXPECT_EQ(log.find(line, first + 1), std::string::npos);
+    report(a, 70001);
+    report(b, 60001);
+    ASSERT_TRUE(shown("70001") && shown("60001")) << game->run("state").dump();
+    EXPECT_EQ(warnings(a), 1);
+    EXPECT_EQ(warnings(b), 1);
+    EXPECT_NE(logOf("game.log").find("a snake length of 200000 from the server is cut to 100000"),
+              std::string::npos);
+
+    // Back within bounds and out again: a new warning for that avatar alone.
+    report(a, 1000000);
+    ASSERT_TRUE(shown("100000")) << game->run("state").dump();
+    EXPECT_EQ(warnings(a), 2);
+    EXPECT_EQ(warnings(b), 1);
     game->stop();
     EXPECT_TRUE(WIFEXITED(game->waitStatus()) && WEXITSTATUS(game->waitStatus()) == 0);
 }

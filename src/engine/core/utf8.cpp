@@ -1,8 +1,35 @@
 #include "engine/core/utf8.hpp"
 
 #include <cstdint>
+#include <optional>
 
 namespace engine {
+
+namespace {
+
+// The code unit of a "\uXXXX" escape that starts at `i`, if one does.
+std::optional<unsigned> escapedUnit(std::string_view s, std::size_t i) {
+    if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return std::nullopt;
+    unsigned v = 0;
+    for (std::size_t k = i + 2; k < i + 6; ++k) {
+        const char c = s[k];
+        v <<= 4;
+        if (c >= '0' && c <= '9')
+            v |= static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            v |= static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            v |= static_cast<unsigned>(c - 'A' + 10);
+        else
+            return std::nullopt;
+    }
+    return v;
+}
+
+bool isHighHalf(std::optional<unsigned> u) { return u && *u >= 0xD800 && *u <= 0xDBFF; }
+bool isLowHalf(std::optional<unsigned> u) { return u && *u >= 0xDC00 && *u <= 0xDFFF; }
+
+}  // namespace
 
 std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
     const auto b = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
@@ -52,6 +79,30 @@ std::string validUtf8(std::string_view s) {
             out.append(s.substr(i, n));
             i += n;
         }
+    }
+    return out;
+}
+
+std::string validJsonText(std::string_view s) {
+    std::string out = validUtf8(s);
+    // Escapes are read pair by pair from the left, so "\\ud800" (an escaped backslash, then
+    // letters) is left alone.
+    for (std::size_t i = 0; i < out.size();) {
+        if (out[i] != '\\') {
+            ++i;
+            continue;
+        }
+        const std::optional<unsigned> unit = escapedUnit(out, i);
+        if (!unit) {
+            i += 2;
+            continue;
+        }
+        if (isHighHalf(unit) && isLowHalf(escapedUnit(out, i + 6))) {
+            i += 12;
+            continue;
+        }
+        if (isHighHalf(unit) || isLowHalf(unit)) out.replace(i, 6, "\\ufffd");
+        i += 6;
     }
     return out;
 }

@@ -21,4 +21,9 @@ bool isValidUtf8(std::string_view s);
 // Each byte that is not part of a well-formed sequence becomes U+FFFD.
 std::string validUtf8(std::string_view s);
 
+// A JSON text from outside, made fit for the JSON reader: stray bytes as above, and each escaped
+// half of a surrogate pair that has no other half ("\ud800" alone, or a low half first) becomes
+// the escape of U+FFFD, since the reader would refuse the whole text for it. Whole pairs stay.
+std::string validJsonText(std::string_view s);
+
 }  // namespace engine

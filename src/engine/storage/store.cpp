@@ -18,9 +18,9 @@ void Store::load() {
     std::string text, error;
     const ReadResult read = readFile(file_, text, error);
     if (read == ReadResult::Missing) return;
-    // A stray byte in a text (a file written by hand or by another program) costs that character
-    // alone, not the whole file.
-    if (read == ReadResult::Ok && fromJson(validUtf8(text), error)) return;
+    // A stray byte or a lone half of an escaped surrogate pair in a text (a file written by hand or
+    // by another program) costs that character alone, not the whole file.
+    if (read == ReadResult::Ok && fromJson(validJsonText(text), error)) return;
     values_.clear();
     std::string moveError;
     const std::filesystem::path aside = moveAside(file_, &moveError);

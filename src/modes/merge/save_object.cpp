@@ -1,5 +1,7 @@
 #include "modes/merge/save_object.hpp"
 
+#include "engine/core/utf8.hpp"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -34,7 +36,8 @@ std::string SaveObject::toJson() const {
 
 std::optional<SaveObject> SaveObject::fromJson(std::string_view text, std::string& error, int& skipped) {
     skipped = 0;
-    const json doc = json::parse(text, nullptr, false);
+    // What does not belong in a text costs that character, not every plane.
+    const json doc = json::parse(engine::validJsonText(text), nullptr, false);
     if (doc.is_discarded()) {
         error = "not JSON";
         return std::nullopt;

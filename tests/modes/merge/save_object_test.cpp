@@ -37,7 +37,9 @@ TEST(SaveObject, ADamagedTextIsRefusedAndOddEntriesAreLeftOut) {
         EXPECT_FALSE(error.empty()) << broken;
     }
     const auto save = SaveObject::fromJson(
-        R"({"listPlanes":[{"level":2,"flying":false,"parkingIndex":1},{"level":"x","flying":false,"parkingIndex":0},)"
+        // A lone half of a surrogate pair in a text costs that character, not the entry.
+        R"({"listPlanes":[{"level":2,"flying":false,"parkingIndex":1,"by":"\ud800"},)"
+        R"({"level":"x","flying":false,"parkingIndex":0},)"
         R"({"level":1,"parkingIndex":3},{"level":99999999999,"flying":true,"parkingIndex":0}],"listBoxes":[7]})",
         error, skipped);
     ASSERT_TRUE(save);

@@ -37,6 +37,21 @@ TEST_F(LoginTest, FirstLogInMakesTheAccountAndAnAvatarThatStartsInTheLobby) {
     EXPECT_EQ(prop("name").toString(), "Ann");
 }
 
+TEST_F(LoginTest, TextsBeyondAsciiComeInTheirAsciiFormAndWhatFollowsThemStaysInStep) {
+    // The account name and the password are plain strings, the second right after the first.
+    logIn("j\xC3\xBCrgen-\xE4\xB8\xAD", "p\xC3\xA4ss\xF0\x9F\x90\x8D", "J\xC3\xBCrgen");
+    // An entity call: a text beyond ASCII, then a number, then the next call.
+    player()->cellCall("sendUserRecord", {std::string("cl\xC3\xA4ssicLength"), std::int32_t{100}});
+    player()->cellCall("sendUserRecord", {std::string("classicLength"), std::int32_t{200}});
+    ASSERT_TRUE(pumpUntil([&] { return prop("maxClassicLength").toString() == "200"; }));
+
+    // The server holds the account under the ASCII forms: logging in with them finds its avatar
+    // rather than making a new one.
+    RawPeer peer;
+    ASSERT_TRUE(peer.login(srv->port(), "j?rgen-?", "p?ss?", "Other"));
+    EXPECT_TRUE(srv->call([](server::Baseapp& b) { return b.avatarNamed("Other") == nullptr; }));
+}
+
 TEST_F(LoginTest, TheClientIsSentTheAvatarThenItsProxyThenTheLobbyThenEnterWorld) {
     RawPeer peer;
     ASSERT_TRUE(peer.login(srv->port(), "u-order", "pw", "Order"));
