@@ -41,8 +41,6 @@ void say(const std::string& text) {
 
 void RoyaleSpawn::awake() {
     _instance = engine::Ref<RoyaleSpawn>(this);
-    // The layout stands on the location grid, whether or not a configuration object built it yet.
-    GameConfig::checkInitAllRoyaleLocId();
     arrStoneLocId.clear();
     arrGrasslandLocId.clear();
     arrGrasslandObj.clear();

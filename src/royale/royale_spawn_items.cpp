@@ -72,7 +72,6 @@ void RoyaleSpawn::generateItemByPrefab(const ObjectRef& itemPrefab) {
 }
 
 void RoyaleSpawn::updateCanGenerateItemLocID() {
-    GameConfig::checkInitAllRoyaleLocId();
     std::vector<int>& ids = arrCanItemLocId;
     ids.clear();
     for (int locId : GameConfig::arrAllRoyaleLocId.get()) {

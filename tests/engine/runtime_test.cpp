@@ -147,6 +147,62 @@ TEST_F(Fixture, PersistentObjectsSurviveLoads) {
     EXPECT_EQ(rt.activeScene()->name(), "fight");
 }
 
+// Sends its own object to the persistent scene when it wakes, as the game's lasting services do.
+struct SelfKeeper : Behaviour<SelfKeeper, Probe> {
+    using Behaviour::Behaviour;
+    void awake() override {
+        Probe::awake();
+        gameObject().dontDestroyOnLoad();
+    }
+};
+
+TEST_F(Fixture, ObjectsSentToThePersistentSceneWhileBuildingWakeOnceInTheOrderTheyWereMade) {
+    rt.registerScene("main", [](Scene& s) {
+        s.create("a").addComponent<Probe>("a");
+        // Sent away before it wakes; a component and a child it gets afterwards wake with it.
+        GameObject& b = s.create("b");
+        b.addComponent<Probe>("b");
+        b.dontDestroyOnLoad();
+        b.addComponent<Probe>("b2");
+        createObject("c", &b).addComponent<Probe>("c");
+        s.create("d").addComponent<Probe>("d");
+        s.create("e").addComponent<SelfKeeper>("e");  // sent away by its own wake
+        // Switched off while it is sent: it wakes when it is switched on, not before.
+        GameObject& f = s.create("f");
+        f.addComponent<Probe>("f");
+        f.setActive(false);
+        f.dontDestroyOnLoad();
+    });
+    rt.registerScene("fight", [](Scene& s) {
+        GameObject& g = s.create("g");
+        g.addComponent<Probe>("g");
+        g.dontDestroyOnLoad();
+        s.create("h").addComponent<Probe>("h");
+    });
+    rt.loadSceneNow("main");
+    frames(1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"awake a", "awake b", "awake b2", "awake c", "awake d", "awake e",
+                                        "start a", "start b", "start b2", "start c", "start d", "start e"}));
+    log.clear();
+
+    // The next scene: the ones kept wake no more, the next scene's own move wakes in its pass.
+    rt.loadScene("fight");
+    frames(2);  // loaded at the end of the first, started in the second
+    EXPECT_EQ(log, (std::vector<std::string>{"destroy a", "destroy d", "awake g", "awake h", "start g",
+                                             "start h"}));
+    log.clear();
+    for (const char* kept : {"b", "e", "g"}) EXPECT_NE(rt.findObject(kept), nullptr) << kept;
+
+    GameObject* f = nullptr;
+    for (auto& o : rt.persistentScene().objects())
+        if (o->name() == "f") f = o.get();
+    ASSERT_NE(f, nullptr);
+    f->setActive(true);
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake f", "start f"}));
+}
+
 struct Thrower : Behaviour<Thrower> {
     int calls = 0;
     void update() override {

@@ -1,7 +1,7 @@
 // A Royale snake's items after its end, through the real game: once the player's snake has died
 // for good, its bag's list names items that now lie on the map (and may be in a bot's bag), and the
 // item key in the second before the result screen must not throw any of them, nor may a bot throw
-// anything once the match is over.
+// anything once the match is over. Nor does the bat's aiming circle outlive the death.
 #include "../tools/offline_game.hpp"
 
 #include "arena/match/fight_manager.hpp"
@@ -59,12 +59,20 @@ struct ItemsAfterDeath : testing_support::OfflineGame {
         ok("key E down");
         ok("key E up");
     }
+    bool startRoyale() {
+        if (!ok("tap jumpPveRoyaleMode")) return false;
+        for (int k = 0; k < 40 && run("state")["scene"] != "fight"; ++k) ok("wait 0.05");
+        ok("wait 1.2");
+        return run("state")["scene"] == "fight";
+    }
+    static GameObject* aimingCircle() {
+        GameObject* snake = FightManager::playerHeadAll->get();
+        return snake ? snake->find("checkBatAttackCircle") : nullptr;
+    }
 };
 
 TEST_F(ItemsAfterDeath, NothingIsThrownOnceThePlayerHasDiedForGood) {
-    ASSERT_TRUE(ok("tap jumpPveRoyaleMode"));
-    for (int k = 0; k < 40 && run("state")["scene"] != "fight"; ++k) ok("wait 0.05");
-    ok("wait 1.2");
+    ASSERT_TRUE(startRoyale());
 
     // While alive, the key throws the oldest item.
     const Bag* bag = playerHead() ? playerHead()->getComponent<Bag>() : nullptr;
@@ -96,6 +104,41 @@ TEST_F(ItemsAfterDeath, NothingIsThrownOnceThePlayerHasDiedForGood) {
         ASSERT_EQ(unused(listed), unusedBefore) << "an item was thrown after the match was over";
     }
     EXPECT_GT(looks, 3);
+}
+
+TEST_F(ItemsAfterDeath, TheBatsAimingCircleGoesInTheFrameOfTheDeath) {
+    ASSERT_TRUE(startRoyale());
+    const Bag* bag = playerHead() ? playerHead()->getComponent<Bag>() : nullptr;
+    ASSERT_TRUE(bag);
+    // The starting bag holds a bat behind a few other items: throw those, a cool-down apart.
+    for (int k = 0; k < 6 && bag->getItem() && !bag->getItem()->compareTag(tags::bat); ++k) {
+        pressItemKey();
+        ok("wait 1.05");
+    }
+    ASSERT_TRUE(bag->getItem() && bag->getItem()->compareTag(tags::bat)) << "no bat came first in the bag";
+
+    // The item key held with the bat first shows the circle, and it stays up while the key is held.
+    ok("key E down");
+    ASSERT_TRUE(aimingCircle() && aimingCircle()->activeInHierarchy()) << "no aiming circle";
+    ok("key Right down");
+    bool shownUntilTheEnd = true;
+    for (int frame = 0; frame < 60 * 40 && !playerOver(); ++frame) {
+        shownUntilTheEnd = shownUntilTheEnd && aimingCircle() && aimingCircle()->activeInHierarchy();
+        ok("wait 0.0167");  // one frame
+    }
+    ASSERT_TRUE(playerOver()) << "the player's snake did not die";
+    EXPECT_TRUE(shownUntilTheEnd) << "the circle went before the death";
+    EXPECT_EQ(run("state")["scene"], "fight") << "the result screen came in the frame of the death";
+    const GameObject* circle = aimingCircle();
+    EXPECT_FALSE(circle && circle->activeInHierarchy()) << "the aiming circle outlived the death";
+
+    // Held on, or pressed again, the key brings it back no more.
+    ok("key E up");
+    ok("key E down");
+    circle = aimingCircle();
+    EXPECT_FALSE(circle && circle->activeInHierarchy());
+    ok("key E up");
+    ok("key Right up");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "../arena/snake_world.hpp"
 
 #include "arena/match/fight_manager.hpp"
+#include "config/game_config.hpp"
 #include "engine/ui/label.hpp"
 #include "royale/royale_spawn.hpp"
 
@@ -25,6 +26,8 @@ struct RoyaleWorld : ::testing::Test {
         rt = std::make_unique<engine::Runtime>();
         physics = std::make_unique<engine::PhysicsWorld>(*rt);
         rt->registerScene("fight", [](engine::Scene& s) {
+            // The first scene's configuration, which lays the location grid the map stands on.
+            s.create("GameConfig").addComponent<GameConfig>();
             scenes::addShellServices(s);
             FightManager& fm = s.create("FightManager").addComponent<FightManager>();
             fm.simpleTextLabel =

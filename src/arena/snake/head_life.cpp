@@ -13,6 +13,7 @@
 #include "engine/core/time.hpp"
 #include "engine/object/game_object.hpp"
 #include "royale/items/bag.hpp"
+#include "royale/items/bat.hpp"
 #include "royale/royale_spawn.hpp"
 #include "shell/services/admob_dlg.hpp"
 
@@ -47,6 +48,8 @@ void head::die() {
     isDie = true;
     GameObject* snake = gameObject().parent();
     if (!snake) return;
+    // A dead snake aims no more; its button may still be held.
+    Bat::delCheckBatAttackCircle(snake);
     Bag* bag = getComponent<Bag>();
     if (EnemySpawn* spawner = EnemySpawn::_instance.get().get()) spawner->del_a_enemy(*snake);
     // What it carried falls where it died, for whoever comes by first.
@@ -90,6 +93,9 @@ void head::checkCanGameOver(bool bForceOver) {
 void head::game_over() {
     if (iGameOver) return;
     iGameOver = true;
+    // The match is over for the player with this death, and so is aiming: the bat's circle goes now
+    // rather than with the scene a second later, even while the item button is still held.
+    Bat::delCheckBatAttackCircle(&root());
     if (EventMgr* rules = eventMgr()) rules->playerGameOver();
     if (endMusic && source) source->playOneShot(endMusic);
     // Only a Royale match has a timeline to rank the player; elsewhere the rank is left alone.

@@ -102,7 +102,7 @@ void GameObject::attach(std::unique_ptr<Component> c, std::uint32_t hooks) {
     if (isTemplate_ || !Runtime::exists()) return;
     Runtime& rt = Runtime::current();
     rt.registerComponent(ref);
-    if (&scene() == rt.building_) return;
+    if (inCreationPass_) return;
     if (activeInHierarchy()) {
         Runtime::guarded("awake", ref, [&] { ref.awake(); });
         ref.awoken_ = true;

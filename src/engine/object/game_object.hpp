@@ -102,7 +102,8 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // The object and everything below it move to the scene that survives scene loads.
+    // The object and everything below it move to the scene that survives scene loads. One moved
+    // while its scene is being built still wakes with the rest of that scene.
     void dontDestroyOnLoad();
 
     std::uint64_t order() const { return order_; }
@@ -129,6 +130,9 @@ private:
     bool activeSelf_ = true;
     bool isTemplate_ = false;
     bool doomed_ = false;  // being deleted in this destruction pass
+    // Made while its scene was being built: it wakes in that scene's creation pass, in the order it
+    // was made, even if it has moved to the persistent scene by then.
+    bool inCreationPass_ = false;
     Transform transform_{this};
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

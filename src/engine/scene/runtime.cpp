@@ -120,9 +120,14 @@ void Runtime::loadSceneNow(const std::string& name) {
     building_ = active_.get();
     guarded(fmt::format("building scene \"{}\"", name), [&] { it->builder(*active_); });
     building_ = nullptr;
-    // Every creation call of the scene before any first start.
+    // Every creation call of the scene before any first start, in the order the objects were made;
+    // those the builder already sent to the persistent scene are part of the scene all the same.
     std::vector<GameObject*> objs;
-    for (auto& o : active_->objects()) objs.push_back(o.get());
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (auto& o : s->objects())
+            if (o->inCreationPass_) objs.push_back(o.get());
+    std::sort(objs.begin(), objs.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
+    for (GameObject* o : objs) o->inCreationPass_ = false;
     for (GameObject* o : objs) {
         if (o->isTemplate() || !o->activeInHierarchy()) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -180,12 +185,12 @@ void Runtime::disableTree(GameObject& o) {
 }
 
 void Runtime::finishCreation(GameObject& root) {
-    if (building_ && &root.scene() == building_) return;
+    if (root.inCreationPass_) return;
     if (root.activeInHierarchy()) awakeTree(root);
 }
 
 void Runtime::objectActivated(GameObject& o) {
-    if (building_ && &o.scene() == building_) return;
+    if (o.inCreationPass_) return;
     awakeTree(o);
 }
 

@@ -33,11 +33,17 @@ std::unique_ptr<GameObject> Scene::release(GameObject& object) {
 GameObject& Scene::create(std::string name, GameObject* parent) {
     auto o = std::make_unique<GameObject>(std::move(name));
     GameObject& ref = adopt(std::move(o));
-    if (Runtime::exists()) ref.order_ = ++Runtime::current().objectOrder_;
+    if (Runtime::exists()) {
+        Runtime& rt = Runtime::current();
+        ref.order_ = ++rt.objectOrder_;
+        ref.inCreationPass_ = rt.building_ == this;
+    }
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
         ref.isTemplate_ = parent->isTemplate_;
+        // A child given to an object that left the scene being built still belongs to its pass.
+        ref.inCreationPass_ = ref.inCreationPass_ || parent->inCreationPass_;
     }
     return ref;
 }
