@@ -32,6 +32,7 @@
 #include "scenes/merge_scene_parts.hpp"
 #include "scenes/services.hpp"
 #include "scenes/theme.hpp"
+#include "scenes/toast_view.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -259,7 +260,9 @@ GameObject& gameMasterTemplate(Scene& s) {
 
 void buildMergeScene(Scene& scene) {
     buildLastingServices();
-    buildSceneServices(scene, false);
+    // The buy button and its price stand where the toast usually comes, and a refusal of a
+    // purchase is what the toast says most here: it comes above the row of buttons instead.
+    raiseToast(buildSceneServices(scene, false), merge::kToastAboveFoot);
 
     scene.create("ConfigController").addComponent<ConfigController>();
     if (!MergeModeShare::_instance.get()) scene.create("MergeModeShare").addComponent<MergeModeShare>();
