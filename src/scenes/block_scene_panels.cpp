@@ -33,6 +33,7 @@ constexpr glm::vec2 kPillSize{250, 64};
 // where the head climbs. The header that the course comes out from under, over the status line's
 // rows.
 constexpr float kLevelRowY = 180;
+constexpr float kCommentSize = 80;
 constexpr float kLevelRowFromFoot = 66;
 constexpr float kHeaderHeight = 136;
 constexpr float kFooterHeight = 216;
@@ -119,7 +120,9 @@ void commentButton(GameObject& panel, ModeGameManager& gm) {
         return;
     GameObject& badge = theme::badge(panel, "gold", "star");
     badge.setName("clickCommentButton");
-    theme::place(badge, {1, 0}, {96, 96}, {-70, 170});
+    // In the corner across from the balances, below the status line's rows.
+    theme::place(badge, {0, 0}, {kCommentSize, kCommentSize}, {56, 178});
+    badge.find("mark")->getComponent<RectTransform>()->size({kCommentSize * 0.52f, kCommentSize * 0.52f});
     badge.getComponent<Image>()->raycastTarget = true;
     Button& b = badge.addComponent<Button>();
     badge.addComponent<MyButton>();
