@@ -99,7 +99,8 @@ Label& body(GameObject& parent, std::string name, std::string text, glm::vec2 of
 }
 
 void buildShop(GameObject& canvas, HomeController& home) {
-    const glm::vec2 size{680, 1060};
+    // Short enough to leave the toast's place free beneath it.
+    const glm::vec2 size{680, 1040};
     Card c = layer(canvas, "shop", LocalizedTerms::Shop(), size);
     ShopDialog& shop = c.layer.addComponent<ShopDialog>();
     home.shop = &shop;

@@ -152,6 +152,22 @@ TEST_F(NoticeLayout, TheMergeGamesRefusalToastLeavesTheBuyButtonAndItsPriceInSig
         for (const engine::Rect& c : captions)
             EXPECT_FALSE(c.overlaps(*buy)) << "a caption runs into the buy button";
         shot(std::string("merge_toast_") + language);
+
+        // With a panel open the toast comes beneath it, clear of every button on it.
+        ok("wait 3");
+        ASSERT_TRUE(ok("tap ShowShopDialog"));
+        ok("wait 0.8");
+        ok("toast not enough materials!");
+        ok("wait 0.4");
+        const engine::Rect low = pill->getComponent<engine::RectTransform>()->screenRect();
+        int onShop = 0;
+        for (const auto& p : screenParts()) {
+            if (!under(p.object, "shop")) continue;
+            ++onShop;
+            EXPECT_FALSE(low.overlaps(p.rect)) << p.object->name() << " on the shop lies under the toast";
+        }
+        EXPECT_GT(onShop, 10);
+        shot(std::string("merge_shop_toast_") + language);
     }
 }
 
