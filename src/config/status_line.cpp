@@ -34,12 +34,6 @@ void setNotice(const std::string& text) {
 void StatusLine::info(const std::string& text) { setNotice(text); }
 void StatusLine::err(const std::string& text) { setNotice(text); }
 
-void StatusLine::withdraw(const std::string& text) {
-    if (!showing() || labelMsg.get() != text) return;
-    labelMsg = std::string();
-    lastChangeMsgTime = now() - kShowSeconds;
-}
-
 bool StatusLine::showing() { return now() < lastChangeMsgTime.get() + kShowSeconds; }
 
 std::string StatusLine::shownText() { return showing() ? cut(labelMsg.get()) : std::string(); }
@@ -53,6 +47,11 @@ int StatusLine::fontSize(glm::vec2 screen) { return static_cast<int>(screen.y * 
 
 engine::Rect StatusLine::lineRect(glm::vec2 screen) {
     return {0.3f * screen.x, 0.05f * screen.y, 0.4f * screen.x, 0.05f * screen.y};
+}
+
+engine::Rect StatusLine::bandRect(glm::vec2 screen) {
+    const engine::Rect line = lineRect(screen);
+    return {kSideMargin, line.y, screen.x - 2 * kSideMargin, line.h};
 }
 
 StatusLine& StatusLine::ensure(engine::GameObject& overlay) {
@@ -80,9 +79,12 @@ void StatusLine::draw(engine::Painter& painter, const engine::DrawContext& at) {
     style.outline = kTextRim;
     style.outlineWidth = std::max(1.0f, style.size * 0.06f);
 
-    // Centred on its place; past the place's width it spreads over the screen, and only a line
-    // wider than that is made smaller. The backdrop hugs the text as it is drawn.
-    const float room = screen.x - 2 * kSideMargin;
+    // Centred on its place; past the place's width it spreads over the band, and only a line
+    // wider than that is made smaller. The backdrop hugs the text and keeps to the line's rows, so
+    // that what a screen puts below them is never covered.
+    const engine::Rect band = bandRect(screen);
+    const float padX = std::min(style.size * 0.6f + 8, line.h / 2);
+    const float room = band.w - 2 * padX;
     glm::vec2 size = painter.measureText(text, style, 0);
     if (size.x > room) {
         style.size = std::max(1.0f, std::floor(style.size * room / size.x));
@@ -92,10 +94,8 @@ void StatusLine::draw(engine::Painter& painter, const engine::DrawContext& at) {
     const glm::vec2 centre = line.center();
     const float width = std::min(room, std::max(line.w, size.x));
     const engine::Rect textRect{centre.x - width / 2, line.y, width, line.h};
-    const float padX = style.size * 0.6f + 8;
-    const float boxWidth = std::min(screen.x - kSideMargin, std::min(size.x, room) + 2 * padX);
-    const float boxHeight = std::max(style.size * 1.45f, 28.0f);
-    const engine::Rect box{centre.x - boxWidth / 2, centre.y - boxHeight / 2, boxWidth, boxHeight};
+    const float boxWidth = std::min(band.w, std::min(size.x, room) + 2 * padX);
+    const engine::Rect box{centre.x - boxWidth / 2, line.y, boxWidth, line.h};
     painter.box(box, kBackdrop, box.h / 2);
     painter.text(text, textRect, style);
 }

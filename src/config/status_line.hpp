@@ -32,8 +32,6 @@ public:
     static void info(const std::string& text);
     // The same as info; callers use it for error texts.
     static void err(const std::string& text);
-    // Takes the notice away at once when it is this one: news that has stopped being true.
-    static void withdraw(const std::string& text);
 
     // Whether a notice is on screen now, and its text as drawn.
     static bool showing();
@@ -43,6 +41,9 @@ public:
     // Where the line sits and how big its text is on a screen of this size.
     static int fontSize(glm::vec2 screen);
     static engine::Rect lineRect(glm::vec2 screen);
+    // All that a notice may cover: the line's own rows, across the screen less a margin at each
+    // side. Every screen keeps its controls and figures out of it.
+    static engine::Rect bandRect(glm::vec2 screen);
 
     // The status line on the interface's overlay, made the first time.
     static StatusLine& ensure(engine::GameObject& overlay);

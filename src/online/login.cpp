@@ -249,8 +249,6 @@ void Login::onAvatarEnterWorld(std::uint64_t, std::int32_t, const std::shared_pt
     if (!avatar || !avatar->isPlayer()) return;
     progress(LocalizedTerms::Get("Login successful"));
     bLoginFinished = true;
-    // A screen refused for want of the log-in said so; that is over now.
-    StatusLine::withdraw(LocalizedTerms::Connecting_to_server__please_try_again_later());
     playerAatar = std::weak_ptr<Net::Avatar>(avatar);
     GameSaveData::checkReqEnemeyName();
 }

@@ -39,9 +39,10 @@ namespace {
 constexpr float kViewHalfHeight = 5;
 constexpr float kDesignHalfWidth = kViewHalfHeight * 0.5625f;
 constexpr float kLane = 2 * kDesignHalfWidth / 5;
-// The camera starts this high: with the head 0.3 of the view's half-height below the middle,
-// a new row is laid well above the top edge and comes into sight from there.
-constexpr float kCameraStartHeight = 0.8f * kViewHalfHeight;
+// The camera starts this high: with the head half the view's half-height below the middle, a new
+// row is laid above the top edge and comes into sight from under the header, as far ahead of
+// the head as the trail below it is long.
+constexpr float kCameraStartHeight = kViewHalfHeight;
 
 // What makes the course: read against the view above. The first row stands just above the first
 // food, which the snake meets on its way to it. Rows come 6 to 9 units apart (one every
@@ -221,7 +222,9 @@ void buildManager(Scene& s, GameObject& snakeRoot) {
     gm.FM = &food;
     snake.GC = &gm;
 
-    mode_panels::buildHud(canvas, gm);
+    // The course comes down through the whole screen above the head, and only below the head has
+    // the snake done with it: the counters stand there.
+    mode_panels::buildHud(canvas, gm, mode_panels::ScorePlace::Foot);
     mode_panels::buildMenu(canvas, gm,
                            {LocalizedTerms::Blocks(), LocalizedTerms::Swipe_finger_Eat_balls_Break_bricks()});
     mode_panels::buildRelive(canvas, gm);

@@ -28,6 +28,16 @@ constexpr Color kCard = rgba(0xffffffee);
 constexpr Color kGold = rgb(0xffd84a);
 constexpr Color kRim = rgba(0x0d1420e6);
 constexpr glm::vec2 kPillSize{250, 64};
+// The counters of play: the level row below the status line's rows and the score under it, or
+// the level row this far above the screen's lower edge and the score over it, on a footer below
+// where the head climbs. The header that the course comes out from under, over the status line's
+// rows.
+constexpr float kLevelRowY = 180;
+constexpr float kCommentSize = 80;
+constexpr float kLevelRowFromFoot = 66;
+constexpr float kHeaderHeight = 136;
+constexpr float kFooterHeight = 216;
+constexpr Color kHeader = rgb(0x141c30);
 
 // Springs a card in when the panel above it starts taking input.
 class PopWhenShown : public Behaviour<PopWhenShown> {
@@ -110,7 +120,9 @@ void commentButton(GameObject& panel, ModeGameManager& gm) {
         return;
     GameObject& badge = theme::badge(panel, "gold", "star");
     badge.setName("clickCommentButton");
-    theme::place(badge, {1, 0}, {96, 96}, {-70, 170});
+    // In the corner across from the balances, below the status line's rows.
+    theme::place(badge, {0, 0}, {kCommentSize, kCommentSize}, {56, 178});
+    badge.find("mark")->getComponent<RectTransform>()->size({kCommentSize * 0.52f, kCommentSize * 0.52f});
     badge.getComponent<Image>()->raycastTarget = true;
     Button& b = badge.addComponent<Button>();
     badge.addComponent<MyButton>();
@@ -225,23 +237,57 @@ void buildMenu(GameObject& canvas, ModeGameManager& gm, const Words& w) {
 
 // Playing
 
-void buildHud(GameObject& canvas, ModeGameManager& gm) {
+void buildHud(GameObject& canvas, ModeGameManager& gm, ScorePlace scorePlace) {
     GameObject& hud = layer(canvas, "GAME_CG", false);
     gm.GAME_CG = hud.getComponent<PanelGroup>();
-    // A soft band behind the counters, so that rows coming in under them still read as the course.
+    const bool atFoot = scorePlace == ScorePlace::Foot;
+    // Over the top: a soft band behind the counters, so that rows coming in under them still read
+    // as the course. With the counters at the foot it is a solid header over the status line's
+    // rows instead, from under which the course comes into sight, so that a notice never covers a
+    // block's number.
     GameObject& band = createUiObject("band", hud);
-    band.getComponent<RectTransform>()->anchors({0, 0}, {1, 0}).setPivot({0.5f, 0}).size({0, 300}).at({0, 0});
+    band.getComponent<RectTransform>()
+        ->anchors({0, 0}, {1, 0})
+        .setPivot({0.5f, 0})
+        .size({0, atFoot ? kHeaderHeight : kLevelRowY + 130})
+        .at({0, 0});
     Image& shade = band.addComponent<Image>();
-    shade.tint = rgba(0x0d142070);
+    shade.tint = atFoot ? kHeader : rgba(0x0d142070);
     shade.raycastTarget = false;
     GameObject& fade = createUiObject("fade", band);
     fade.getComponent<RectTransform>()->anchors({0, 1}, {1, 1}).setPivot({0.5f, 0}).size({0, 36}).at({0, 0});
     Image& edge = fade.addComponent<Image>();
     edge.tint = rgba(0x0d142038);
     edge.raycastTarget = false;
+    if (atFoot) {
+        // And a footer under the counters, over the course that the head has left behind.
+        GameObject& foot = createUiObject("footer", hud);
+        foot.getComponent<RectTransform>()
+            ->anchors({0, 1}, {1, 1})
+            .setPivot({0.5f, 1})
+            .size({0, kFooterHeight})
+            .at({0, 0});
+        Image& floor = foot.addComponent<Image>();
+        floor.tint = kHeader;
+        floor.raycastTarget = false;
+        GameObject& rim = createUiObject("fade", foot);
+        rim.getComponent<RectTransform>()
+            ->anchors({0, 0}, {1, 0})
+            .setPivot({0.5f, 1})
+            .size({0, 36})
+            .at({0, 0});
+        Image& rimLook = rim.addComponent<Image>();
+        rimLook.tint = rgba(0x0d142038);
+        rimLook.raycastTarget = false;
+    }
+    // A row of counters, by its middle: from the top, or from the foot.
+    auto row = [&](std::string name, glm::vec2 size, float fromTop, float fromFoot) -> GameObject& {
+        return atFoot ? area(hud, std::move(name), {0.5f, 1}, size, {0, -fromFoot})
+                      : area(hud, std::move(name), {0.5f, 0}, size, {0, fromTop});
+    };
 
     // Level play: this level, the bar of the climb, the next level.
-    GameObject& level = area(hud, "levelProcessObj", {0.5f, 0}, {600, 90}, {0, 170});
+    GameObject& level = row("levelProcessObj", {600, 90}, kLevelRowY, kLevelRowFromFoot);
     auto badge = [&](const char* name, float x, Color colour) -> Label& {
         GameObject& b = area(level, std::string(name) + "Badge", {0.5f, 0.5f}, {84, 84}, {x, 0});
         Image& disc = b.addComponent<Image>();
@@ -269,7 +315,7 @@ void buildHud(GameObject& canvas, ModeGameManager& gm) {
     gm.barImage = &bar;
 
     // Endless play: the crown over the best score.
-    GameObject& crown = area(hud, "endlessCrownObj", {0.5f, 0}, {360, 90}, {0, 170});
+    GameObject& crown = row("endlessCrownObj", {360, 90}, kLevelRowY, kLevelRowFromFoot);
     picture(crown, "crown", "block/crown", {0.5f, 0.5f}, {84, 64}, {-70, -4});
     GameObject& best = area(crown, "best", {0.5f, 0.5f}, {170, 70}, {60, 0});
     Label& bestText = words(best, "GameBestScoreText", "0", 44, kGold, true);
@@ -277,7 +323,7 @@ void buildHud(GameObject& canvas, ModeGameManager& gm) {
     gm.endlessCrownObj = &crown;
     gm.GameBestScoreText = &bestText;
 
-    GameObject& score = area(hud, "score", {0.5f, 0}, {400, 90}, {0, 258});
+    GameObject& score = row("score", {400, 90}, kLevelRowY + 88, kLevelRowFromFoot + 90);
     Label& scoreText = words(score, "ScoreText", "0", 72, theme::kLight, true);
     scoreText.style.outlineWidth = 5;
     gm.ScoreText = &scoreText;

@@ -23,7 +23,10 @@ struct Words {
 };
 
 void buildMenu(engine::GameObject& canvas, ModeGameManager& gm, const Words& words);
-void buildHud(engine::GameObject& canvas, ModeGameManager& gm);
+// Where the counters of play stand: at the top, or low on the screen for a game whose course
+// comes down through the whole upper screen, so that they never cover what is coming.
+enum class ScorePlace { Top, Foot };
+void buildHud(engine::GameObject& canvas, ModeGameManager& gm, ScorePlace scorePlace = ScorePlace::Top);
 void buildRelive(engine::GameObject& canvas, ModeGameManager& gm);
 void buildResult(engine::GameObject& canvas, ModeGameManager& gm);
 void buildGifts(engine::GameObject& canvas, ModeGameManager& gm);

@@ -39,7 +39,7 @@ public:
 // The limit clock's pill is the label's own object, so that hiding the label hides the pill.
 Ref<Label> clockPill(GameObject& canvas) {
     constexpr glm::vec2 size{196, kPillSize.y};
-    GameObject& p = box(canvas, "timeLabel", {0.5f, 0}, size, {0, kMargin});
+    GameObject& p = box(canvas, "timeLabel", {0.5f, 0}, size, {0, kTopRow});
     Image& back = p.addComponent<Image>("hud/pill");
     back.slice = kPillSlice;
     back.raycastTarget = false;
@@ -99,10 +99,10 @@ Ref<AudioClip> clip(const char* name) {
 }
 
 void buildCounters(GameObject& canvas, FightManager& fm) {
-    fm.lengthLabel = pill(canvas, "lengthLabel", "hud/icon_length", {kMargin, kMargin});
-    fm.killLabel = pill(canvas, "killLabel", "hud/icon_kill", {kMargin + kPillSize.x + 10, kMargin});
+    fm.lengthLabel = pill(canvas, "lengthLabel", "hud/icon_length", {kMargin, kTopRow});
+    fm.killLabel = pill(canvas, "killLabel", "hud/icon_kill", {kMargin + kPillSize.x + 10, kTopRow});
     fm.collectGoldNumLabel =
-        pill(canvas, "collectGoldNumLabel", "currency/coin", {kMargin + 2 * (kPillSize.x + 10), kMargin});
+        pill(canvas, "collectGoldNumLabel", "currency/coin", {kMargin + 2 * (kPillSize.x + 10), kTopRow});
     fm.timeLabel = clockPill(canvas);
     // Royale counts who is left instead of coins picked up.
     fm.arrRoyaleHideObj.emplace_back(canvas.find("collectGoldNumLabelPill"));

@@ -16,7 +16,9 @@ constexpr float kNameWidth = 230;
 }  // namespace
 
 void buildKillBanner(GameObject& canvas, FightManager& fm) {
-    GameObject& banner = box(canvas, "showSoundMsgPanel", {0.5f, 0}, kBannerSize, {0, 86});
+    // Below the upper row of counters, which stands below the status line.
+    GameObject& banner =
+        box(canvas, "showSoundMsgPanel", {0.5f, 0}, kBannerSize, {0, kTopRow + kPillSize.y + 12});
     Image& ribbon = banner.addComponent<Image>("hud/banner");
     ribbon.slice = 40;
     ribbon.raycastTarget = false;

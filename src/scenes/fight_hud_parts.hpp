@@ -26,6 +26,9 @@ inline constexpr engine::Color kGold = engine::rgb(0xffd84a);
 inline constexpr engine::Color kHudText = engine::kWhite;
 inline constexpr engine::Color kHudRim = engine::rgba(0x0d1420e6);
 inline constexpr float kMargin = 16;
+// The top of the HUD's upper row: below the status line's rows (36 to 72 on the landscape screen),
+// so that a notice never covers a counter, the clock, the ranking or the map.
+inline constexpr float kTopRow = 80;
 
 // A HUD label: bold white with a dark rim, so it reads over any floor.
 engine::Label& label(engine::GameObject& parent, std::string name, std::string text, float size,

@@ -24,7 +24,7 @@ constexpr float kRowText = 22;
 
 void buildRankTable(GameObject& canvas, FightManager& fm) {
     const float height = kHeader + kRow * kRows + 12;
-    GameObject& board = box(canvas, "rankTable", {1, 0}, {kWidth, height}, {-kMargin, kMargin});
+    GameObject& board = box(canvas, "rankTable", {1, 0}, {kWidth, height}, {-kMargin, kTopRow});
     Image& back = board.addComponent<Image>("hud/board");
     back.slice = 24;
     back.raycastTarget = false;

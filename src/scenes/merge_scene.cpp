@@ -32,6 +32,7 @@
 #include "scenes/merge_scene_parts.hpp"
 #include "scenes/services.hpp"
 #include "scenes/theme.hpp"
+#include "scenes/toast_view.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -255,11 +256,33 @@ GameObject& gameMasterTemplate(Scene& s) {
     return t;
 }
 
+// Moves the toast between its two places as panels open and close.
+class ToastPlace : public Behaviour<ToastPlace> {
+public:
+    Ref<HomeController> home;
+    void update() override {
+        const HomeController* controller = home.get();
+        const bool panel = controller && controller->IsDialogShowed();
+        if (panel == underPanel_ && placed_) return;
+        raiseToast(*gameObject().parent(), panel ? merge::kToastUnderPanels : merge::kToastAboveFoot);
+        underPanel_ = panel;
+        placed_ = true;
+    }
+
+private:
+    bool underPanel_ = false;
+    bool placed_ = false;
+};
+
 }  // namespace
 
 void buildMergeScene(Scene& scene) {
     buildLastingServices();
-    buildSceneServices(scene, false);
+    // The buy button and its price stand where the toast usually comes, and a refusal of a
+    // purchase is what the toast says most here: it comes above the row of buttons instead, and
+    // below the panel that is open, whose own buttons fill the middle of the screen.
+    GameObject& popups = buildSceneServices(scene, false);
+    raiseToast(popups, merge::kToastAboveFoot);
 
     scene.create("ConfigController").addComponent<ConfigController>();
     if (!MergeModeShare::_instance.get()) scene.create("MergeModeShare").addComponent<MergeModeShare>();
@@ -271,6 +294,7 @@ void buildMergeScene(Scene& scene) {
     merge::buildField(scene, home);
     merge::buildHud(scene, home);
     merge::buildPanels(scene, home);
+    if (GameObject* toast = popups.find("toast")) toast->addComponent<ToastPlace>().home = &home;
 }
 
 }  // namespace scenes

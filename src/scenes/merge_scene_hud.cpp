@@ -22,6 +22,7 @@
 #include "scenes/theme.hpp"
 #include "shell/services/rewarded_video_button.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scenes::merge {
@@ -39,6 +40,13 @@ constexpr float kFootY = -96;
 constexpr float kTopRowY = 32;
 constexpr float kTopRowHeight = 52;
 constexpr float kBalanceHeight = 64;  // the balance pills' usual height
+// The level row stands below the status line's rows, with room for the star's points.
+constexpr float kLevelRowY = 182;
+// The foot row: two round buttons at each side of the buy button, each with its caption inside
+// its own column, so that no word runs into the next control.
+constexpr float kFootEdge = 64;
+constexpr float kFootInner = 184;
+constexpr glm::vec2 kBuySize{208, 136};
 
 // Bobs up and down over what it points at, so the eye finds it.
 class Bob : public Behaviour<Bob> {
@@ -80,8 +88,8 @@ GameObject& arrow(Scene& s, std::string name, glm::vec3 at, float turn) {
 }
 
 void topBar(GameObject& canvas, HomeController& home) {
-    // The balances and the two corner buttons share one row above the status line's place, so a
-    // notice there never hides a button or the money; the level lies below it.
+    // The balances and the two corner buttons share one row above the status line's rows, so a
+    // notice there never hides a button or the money; the level lies below them.
     buildBalanceBar(canvas, kTopRowY - kTopRowHeight / 2, kTopRowHeight / kBalanceHeight);
     Button& back =
         iconButton(canvas, "jumpBackMain", "merge/icon_back", "", {0, 0}, {40, kTopRowY}, kTopRowHeight + 4);
@@ -92,7 +100,7 @@ void topBar(GameObject& canvas, HomeController& home) {
 
     // The level: a star with the number and the bar of experience beside it.
     GameObject& levelRow = createUiObject("playerLevel", canvas);
-    theme::place(levelRow, {0.5f, 0}, {400, 80}, {0, 132});
+    theme::place(levelRow, {0.5f, 0}, {400, 80}, {0, kLevelRowY});
     auto& level = levelRow.addComponent<PlayerLevel>();
     picture(levelRow, "star", "merge/star", {0, 0.5f}, {40, 0}, {84, 84});
     level.levelTxt = &label(levelRow, "levelTxt", "1", {0, 0.5f}, {40, 4}, {60, 40}, 30, theme::kInk);
@@ -124,20 +132,20 @@ void topBar(GameObject& canvas, HomeController& home) {
 }
 
 void footBar(GameObject& canvas, HomeController& home) {
-    Button& shop =
-        iconButton(canvas, "ShowShopDialog", "merge/icon_shop", LocalizedTerms::Shop(), {0, 1}, {70, kFootY});
+    Button& shop = iconButton(canvas, "ShowShopDialog", "merge/icon_shop", LocalizedTerms::Shop(), {0, 1},
+                              {kFootEdge, kFootY});
     shop.onClick.add(home, [&home] { home.ShowShopDialog(); });
     Button& exchange = iconButton(canvas, "ShowExchangeDialog", "merge/icon_exchange",
-                                  LocalizedTerms::EXCHANGE(), {0, 1}, {192, kFootY});
+                                  LocalizedTerms::EXCHANGE(), {0, 1}, {kFootInner, kFootY});
     exchange.onClick.add(home, [&home] { home.ShowExchangeDialog(); });
 
     // The buy button: the first plane and its price with a coin beside it.
-    Button& buy = theme::button(canvas, "OnBuyClick", "", theme::ButtonKind::Go, {236, 136});
-    theme::place(buy.gameObject(), {0.5f, 1}, {236, 136}, {0, kFootY});
+    Button& buy = theme::button(canvas, "OnBuyClick", "", theme::ButtonKind::Go, kBuySize);
+    theme::place(buy.gameObject(), {0.5f, 1}, kBuySize, {0, kFootY});
     buy.onClick.add(home, [&home] { home.OnBuyClick(); });
-    picture(buy.gameObject(), "plane", planeSprite(0), {0.5f, 0.5f}, {-62, -6}, {92, 92});
+    picture(buy.gameObject(), "plane", planeSprite(0), {0.5f, 0.5f}, {-54, -6}, {88, 88});
     GameObject& priceRow = createUiObject("priceRow", buy.gameObject());
-    theme::place(priceRow, {0.5f, 0.5f}, {120, 50}, {50, -6});
+    theme::place(priceRow, {0.5f, 0.5f}, {120, 50}, {44, -6});
     Label& price = label(priceRow, "buyPrice", "50", {0.5f, 0.5f}, {-12, 0}, {120, 50}, 34, theme::kLight);
     price.style.outline = theme::kGreenRim;
     price.style.outlineWidth = 3;
@@ -151,7 +159,8 @@ void footBar(GameObject& canvas, HomeController& home) {
     withIcon.isLeft = false;
     home.buyPrice = &price;
 
-    Button& speed = iconButton(canvas, "ShowSpeedX2Dialog", "currency/speed", "x2", {1, 1}, {-192, kFootY});
+    Button& speed =
+        iconButton(canvas, "ShowSpeedX2Dialog", "currency/speed", "x2", {1, 1}, {-kFootInner, kFootY});
     speed.onClick.add(home, [&home] { home.ShowSpeedX2Dialog(); });
     auto& speedButton = speed.gameObject().addComponent<SpeedButton>();
     speedButton.speedIcon = speed.gameObject().find("icon");
@@ -163,7 +172,7 @@ void footBar(GameObject& canvas, HomeController& home) {
     if (RunSlotManager* runway = home.slotManager.get()) runway->speedBtn = &speedButton;
 
     Button& video = iconButton(canvas, "RewardedVideoButton", "currency/ruby", LocalizedTerms::FREE(), {1, 1},
-                               {-70, kFootY});
+                               {-kFootEdge, kFootY});
     picture(video.gameObject(), "play", "hud/mark_video", {1, 0}, {-16, 18}, {40, 40});
     video.gameObject().addComponent<RewardedVideoButton>();
 }
@@ -191,8 +200,10 @@ Button& iconButton(GameObject& parent, std::string name, std::string icon, std::
     picture(o, "icon", std::move(icon), {0.5f, 0.5f}, {0, caption.empty() ? 0.0f : -8.0f},
             glm::vec2(size * 0.56f));
     if (!caption.empty()) {
-        Label& word =
-            label(o, "caption", std::move(caption), {0.5f, 1}, {0, -4}, {size + 24, 32}, 24, theme::kLight);
+        // No wider than the gap between the buttons' centres, and smaller when the word is long.
+        Label& word = label(o, "caption", std::move(caption), {0.5f, 1}, {0, -4},
+                            {std::min(size + 8, kFootInner - kFootEdge), 32}, 24, theme::kLight);
+        word.style.fit = true;
         word.style.outline = theme::kDarkRim;
         word.style.outlineWidth = 3;
     }

@@ -30,6 +30,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace scenes::merge {
 
 using namespace engine;
@@ -49,13 +51,18 @@ struct Card {
 };
 
 // A hidden layer: the shade that takes every tap, and the card in the middle with its title.
+constexpr float kScreenHeight = 1280;
+constexpr float kCardTopAtLeast = 150;
+
 Card layer(GameObject& canvas, std::string name, const std::string& title, glm::vec2 size) {
     GameObject& l = createUiObject(std::move(name), canvas);
     l.getComponent<RectTransform>()->stretch();
     auto& group = l.addComponent<PanelGroup>();
     theme::shade(l);
     GameObject& card = theme::panel(l, "card", size);
-    theme::place(card, {0.5f, 0.5f}, size);
+    // A tall card comes down far enough that its close mark stands below the status line's rows.
+    const float lift = std::max(0.0f, kCardTopAtLeast - (kScreenHeight - size.y) / 2);
+    theme::place(card, {0.5f, 0.5f}, size, {0, lift});
     Label& head = label(card, "title", title, {0.5f, 0}, {0, 58}, {size.x - 120, 70}, 44, theme::kInk);
     head.style = theme::textStyle(theme::Text::Title);
     group.hide();
@@ -92,7 +99,8 @@ Label& body(GameObject& parent, std::string name, std::string text, glm::vec2 of
 }
 
 void buildShop(GameObject& canvas, HomeController& home) {
-    const glm::vec2 size{680, 1060};
+    // Short enough to leave the toast's place free beneath it.
+    const glm::vec2 size{680, 1040};
     Card c = layer(canvas, "shop", LocalizedTerms::Shop(), size);
     ShopDialog& shop = c.layer.addComponent<ShopDialog>();
     home.shop = &shop;

@@ -23,6 +23,10 @@ inline constexpr int kPlaneLevels = 12;
 inline constexpr int kAirlineLevels = 6;
 inline constexpr int kHudOrder = 10;
 inline constexpr int kPanelOrder = 500;
+// The toast's middle above the screen's lower edge: just over the foot row of buttons, or, while a
+// panel covers that row, beneath the panel.
+inline constexpr float kToastAboveFoot = 212;
+inline constexpr float kToastUnderPanels = 42;
 
 // Where things stand on the field.
 inline constexpr glm::vec3 kGridCentre{0, 1.0f, 0};

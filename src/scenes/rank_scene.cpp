@@ -55,8 +55,7 @@ constexpr float kRowHeight = 76;
 constexpr float kRowsWidth = 760;
 constexpr float kHeadBox = 60;
 constexpr float kHeadPicture = 150;  // drawn at the rows' head scale
-constexpr float kWebBadge = 84;
-constexpr float kWebFromEdge = 84;  // the web button's centre from the right edge, room for its caption
+constexpr float kWebCaptionWidth = 150;
 constexpr Color kToggleOff = rgb(0x3a93e6);
 constexpr Color kToggleOn = rgb(0x2f9a46);
 constexpr Color kRowTint = rgba(0xeef6f0ff);
@@ -137,11 +136,18 @@ GameObject& headPictures(Scene& scene) {
 
 // In the title band's other corner: asks the web rank service for its list, and says how it went.
 void webRanksButton(GameObject& canvas, Rank& rank) {
-    Button& web = theme::badgeButton(canvas, "testGetRank", "green", "globe", kWebBadge);
-    theme::place(web.gameObject(), {1, 0}, {kWebBadge, kWebBadge}, {-kWebFromEdge, 16 + kWebBadge / 2});
+    // The caption stands beside the button, in the row below the status line's rows.
+    const float row = shell_screen::headingRow(canvas.scene());
+    const float badge = shell_screen::kCornerButton;
+    const float fromEdge = shell_screen::kCornerEdge + badge / 2;
+    Button& web = theme::badgeButton(canvas, "testGetRank", "green", "globe", badge);
+    theme::place(web.gameObject(), {1, 0}, {badge, badge}, {-fromEdge, row});
     web.onClick.add(rank, [&rank] { rank.testGetRank(); });
-    shell_screen::label(canvas, "webRanksCaption", LocalizedTerms::Get("Web ranks"), {1, 0}, {150, 34},
-                        {-kWebFromEdge, 16 + kWebBadge + 18}, 24, rgb(0x24543a), true);
+    Label& caption = shell_screen::label(
+        canvas, "webRanksCaption", LocalizedTerms::Get("Web ranks"), {1, 0}, {kWebCaptionWidth, 34},
+        {-(fromEdge + badge / 2 + 8 + kWebCaptionWidth / 2), row}, 24, rgb(0x24543a), true);
+    caption.style.align = HAlign::Right;
+    caption.style.fit = true;
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ GameObject& circle(GameObject& map, const char* name, Color color, float dot, fl
 }
 
 void buildMiniMap(GameObject& canvas, FightManager& fm, RoyaleSpawn* director) {
-    GameObject& frame = box(canvas, "miniMap", {1, 0}, {kFrame, kFrame}, {-kMargin, kMargin});
+    GameObject& frame = box(canvas, "miniMap", {1, 0}, {kFrame, kFrame}, {-kMargin, kTopRow});
     Image& back = frame.addComponent<Image>("royale/minimap");
     back.raycastTarget = false;
     fm.arrRoyaleShowObj.emplace_back(frame);
@@ -127,7 +127,7 @@ void buildDamageNumbers(GameObject& canvas) {
 void buildRoyaleHud(GameObject& canvas, FightManager& fm) {
     // The alive count takes the coin count's place at the top left.
     fm.royaleAliveNumLabel =
-        pill(canvas, "royaleAliveNumLabel", "royale/icon_alive", {kMargin + 2 * (kPillSize.x + 10), kMargin});
+        pill(canvas, "royaleAliveNumLabel", "royale/icon_alive", {kMargin + 2 * (kPillSize.x + 10), kTopRow});
     if (GameObject* pillObj = canvas.find("royaleAliveNumLabelPill"))
         fm.arrRoyaleShowObj.emplace_back(pillObj);
     if (GameObject* table = canvas.find("rankTable")) fm.arrRoyaleHideObj.emplace_back(table);

@@ -12,8 +12,6 @@
 #include "scenes/services.hpp"
 #include "scenes/theme.hpp"
 
-#include <algorithm>
-
 namespace scenes::shell_screen {
 
 using namespace engine;
@@ -22,13 +20,20 @@ namespace {
 constexpr Color kField = rgb(0xa9dbb0);
 constexpr Color kFieldLine = rgba(0x8fcb98b0);
 constexpr Color kTitle = rgb(0x24543a);
-constexpr float kBackSize = 96;
 constexpr float kHeadingHeight = 70;
 
 bool upright(const Scene& scene) { return orientationOf(scene.name()) == Orientation::Portrait; }
+glm::vec2 screenOf(const Scene& scene) {
+    return upright(scene) ? glm::vec2(720, 1280) : glm::vec2(1280, 720);
+}
 }  // namespace
 
 float titleBand(const Scene& scene) { return upright(scene) ? kUprightTitleBand : kTitleBand; }
+
+float headingRow(const Scene& scene) {
+    const engine::Rect notice = StatusLine::bandRect(screenOf(scene));
+    return (notice.y + notice.h + titleBand(scene)) / 2;
+}
 
 GameObject& begin(Scene& scene, const std::string& canvasName, const std::string& heading) {
     GameObject& cam = scene.create("Main Camera");
@@ -45,16 +50,14 @@ GameObject& begin(Scene& scene, const std::string& canvasName, const std::string
         line.tint = kFieldLine;
         line.raycastTarget = false;
     }
-    // The name sits just below the status line's place and ends where the band does.
-    const glm::vec2 screen = upright(scene) ? glm::vec2(720, 1280) : glm::vec2(1280, 720);
-    const engine::Rect notice = StatusLine::lineRect(screen);
-    const float headingTop = titleBand(scene) - kHeadingHeight - 6;
+    // The name stands between the status line's rows and the end of the band, beside the back
+    // button, so that a notice never touches either.
     GameObject& title = createUiObject("title", canvas);
     title.getComponent<RectTransform>()
         ->anchors({0, 0}, {1, 0})
-        .setPivot({0.5f, 0})
-        .size({-280, kHeadingHeight})
-        .at({0, std::max(headingTop, notice.y + notice.h)});
+        .setPivot({0.5f, 0.5f})
+        .size({-2 * (kCornerEdge + kCornerButton + 16), kHeadingHeight})
+        .at({0, headingRow(scene)});
     Label& name = title.addComponent<Label>(heading);
     name.style = theme::textStyle(theme::Text::Heading);
     name.style.size = 56;
@@ -71,8 +74,8 @@ Button& backButton(GameObject& canvas, Component& owner, std::function<void()> b
     badge.getComponent<RectTransform>()
         ->anchor({0, 0})
         .setPivot({0.5f, 0.5f})
-        .size({kBackSize, kBackSize})
-        .at({24 + kBackSize / 2, 24 + kBackSize / 2});
+        .size({kCornerButton, kCornerButton})
+        .at({kCornerEdge + kCornerButton / 2, headingRow(canvas.scene())});
     badge.getComponent<Image>()->raycastTarget = true;
     Button& b = badge.addComponent<Button>();
     badge.addComponent<MyButton>();

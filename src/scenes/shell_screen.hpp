@@ -17,11 +17,15 @@ class Scene;
 
 namespace scenes::shell_screen {
 
-// The height of the band that holds the name and the back button. The name stands below the
-// status line's place, so a notice never covers it; on an upright screen that place lies lower.
+// The height of the band that holds the name and the back button. Both stand in a row below the
+// status line's rows, so a notice never covers them; on an upright screen those rows lie lower.
 inline constexpr float kTitleBand = 150;
 inline constexpr float kUprightTitleBand = 210;
 float titleBand(const engine::Scene& scene);
+// The middle of that row, and the size and edge distance of the round buttons in its corners.
+float headingRow(const engine::Scene& scene);
+inline constexpr float kCornerButton = 68;
+inline constexpr float kCornerEdge = 24;
 inline constexpr engine::Color kCard = engine::rgba(0xffffffe6);
 inline constexpr engine::Color kRowTint = engine::rgba(0xe8f4ecff);
 

@@ -122,7 +122,7 @@ void buildShopScene(Scene& scene) {
     shell_screen::backButton(canvas, frame, [&frame] { frame.jumpBackMain(); });
 
     GameObject& coins = createUiObject("coins", canvas);
-    theme::place(coins, {1, 0}, {230, 64}, {-24 - 115, 24 + 48});
+    theme::place(coins, {1, 0}, {230, 64}, {-24 - 115, shell_screen::headingRow(scene)});
     shop.moneyNumLabel = &pillLabel(coins, 32, true);
     shell_screen::picture(coins, "coin", "currency/coin", {0, 0.5f}, {50, 50}, {34, 0});
     shop.moneyNumLabel->style.align = HAlign::Right;

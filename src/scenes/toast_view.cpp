@@ -17,11 +17,12 @@ namespace {
 constexpr float kPillHeight = 76;
 constexpr float kRise = 28;
 constexpr float kFromBottom = 0.08f;  // of the screen's height: below the menus' buttons
+constexpr float kWidth = 680;
 }  // namespace
 
 Toast& buildToast(GameObject& canvas) {
     GameObject& root = createUiObject("toast", canvas);
-    theme::place(root, {0.5f, 1 - kFromBottom}, {680, kPillHeight});
+    theme::place(root, {0.5f, 1 - kFromBottom}, {kWidth, kPillHeight});
 
     GameObject& pill = createUiObject("background", root);
     theme::place(pill, {0.5f, 0.5f}, {200, kPillHeight});
@@ -53,6 +54,11 @@ Toast& buildToast(GameObject& canvas) {
     toast.messageTransform = Ref<RectTransform>(line.getComponent<RectTransform>());
     pill.setActive(false);
     return toast;
+}
+
+void raiseToast(GameObject& popups, float centreFromBottom) {
+    if (GameObject* root = popups.find("toast"))
+        theme::place(*root, {0.5f, 1}, {kWidth, kPillHeight}, {0, -centreFromBottom});
 }
 
 }  // namespace scenes

@@ -206,19 +206,19 @@ TEST_F(LoginFixture, RefusalsAreShownInThePlayersLanguageWithTheServersWordKept)
     EXPECT_EQ(StatusLine::labelMsg.get(), "LoginBaseapp is failed, err=12");
 }
 
-TEST_F(LoginFixture, TheNoticeThatTheLogInIsNotDoneGoesWhenItIsDone) {
-    until(0.1f);
+TEST_F(LoginFixture, TheNoticeThatTheLogInIsNotDoneStaysItsFiveSecondsWhenTheLogInFinishes) {
+    until(1.0f);
     const std::string waiting = LocalizedTerms::Connecting_to_server__please_try_again_later();
     StatusLine::info(waiting);
-    login().onAvatarEnterWorld(1, 7, avatar(false));  // somebody else's avatar: still waiting
+    const float setAt = engine::Time::time();
+    until(setAt + 2.0f);
+    login().onAvatarEnterWorld(1, 7, avatar(true));
+    ASSERT_TRUE(Login::bLoginFinished.get());
+    until(setAt + 4.9f);
     EXPECT_EQ(StatusLine::shownText(), waiting);
-    login().onAvatarEnterWorld(1, 7, avatar(true));
+    until(setAt + 5.05f);
     EXPECT_FALSE(StatusLine::showing());
-    // Any other notice stays for its five seconds.
-    login().onDisableConnect();
-    StatusLine::info("Moss: hi");
-    login().onAvatarEnterWorld(1, 7, avatar(true));
-    EXPECT_EQ(StatusLine::shownText(), "Moss: hi");
+    EXPECT_EQ(StatusLine::shownText(), "");
 }
 
 TEST_F(LoginFixture, ARenameWaitsForAFinishedLogin) {

@@ -211,6 +211,12 @@ std::optional<Json> Driver::run(std::string_view line) {
             if (rest.empty()) throw Failure("usage: shot FILE");
             if (!hooks_.shot) throw Failure("this build cannot draw shots");
             if (std::string err = hooks_.shot(std::string(rest)); !err.empty()) throw Failure(err);
+        } else if (command == "notice" || command == "toast") {
+            if (rest.empty()) throw Failure(fmt::format("usage: {} TEXT", command));
+            const auto& hook = command == "notice" ? hooks_.notice : hooks_.toast;
+            if (!hook) throw Failure(fmt::format("this build shows no {}", command));
+            hook(std::string(rest));
+            frame();
         } else if (command == "quit") {
             want(0, "quit");
             quit();

@@ -49,6 +49,10 @@ struct Hooks {
     std::function<std::vector<ObjectInfo>(const std::string& tagOrLayer)> objects;
     // The scene's name, when the app calls it something else than the runtime does.
     std::function<std::string()> sceneName;
+    // Puts a text on the game's status line, or queues it as a two-second toast, as the game's own
+    // notices do.
+    std::function<void(const std::string& text)> notice;
+    std::function<void(const std::string& text)> toast;
     // Around every frame, for the platform's own work.
     std::function<void()> beforeFrame;
     std::function<void()> afterFrame;

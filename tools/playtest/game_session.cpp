@@ -1,5 +1,7 @@
 #include "game_session.hpp"
 
+#include "config/status_line.hpp"
+#include "config/toast.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/text_mesh.hpp"
@@ -37,6 +39,10 @@ std::unique_ptr<GameSession> GameSession::create(const app::Settings& settings, 
     hooks.worldTexts = [] { return engine::shownWorldTexts(); };
     hooks.worldToScreen = [](const glm::vec3& p) { return engine::screenPointOnMain(p); };
     hooks.textOf = [](const engine::GameObject& o) { return engine::worldTextOf(o); };
+    hooks.notice = [](const std::string& text) { StatusLine::info(text); };
+    hooks.toast = [](const std::string& text) {
+        if (Toast* toast = Toast::instance->get()) toast->ShowMessage(text, 2);
+    };
     Options driverOptions;
     driverOptions.realtime = settings.realtime;
     driverOptions.clock = settings.clock;

@@ -538,4 +538,21 @@ std::vector<std::string> UiSystem::shownTexts() {
     return out;
 }
 
+std::vector<UiSystem::ShownPart> UiSystem::shownParts() {
+    layout();
+    std::vector<ShownPart> out;
+    std::vector<std::string> texts;
+    for (const Node& n : nodes_) {
+        if (n.targetAlpha <= 0.001f || !n.rect.overlaps(screen_)) continue;
+        if (n.hasClip && !n.rect.overlaps(n.clip)) continue;
+        texts.clear();
+        for (const Widget* w : widgetsOf(n)) w->shownTexts(texts);
+        const bool control = n.selectable != nullptr;
+        const bool text =
+            std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
+        if (control || text) out.push_back({n.object, n.rect, control});
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -76,6 +76,14 @@ public:
     std::vector<std::string> tappableControls();
     ControlStatus controlStatus(std::string_view name);
     std::vector<std::string> shownTexts();
+    // Each control and each text on screen now, with where it stands: for checks that nothing
+    // the player needs lies under something else.
+    struct ShownPart {
+        const GameObject* object = nullptr;
+        Rect rect;
+        bool control = false;
+    };
+    std::vector<ShownPart> shownParts();
 
 private:
     // What an object holds that the interface cares about, found once and kept while its list of
