@@ -5,6 +5,7 @@
 #include "netclient/entity.hpp"
 #include "netclient/entity_def.hpp"
 #include "netclient/event.hpp"
+#include "netclient/left_behind.hpp"
 #include "netclient/message.hpp"
 #include "netclient/network_interface.hpp"
 #include "netclient/persistent_infos.hpp"
@@ -77,6 +78,8 @@ void NetApp::resetMessages() {
 
 void NetApp::process() {
     if (_networkInterface) _networkInterface->process();
+    // The rest of the step is shared work of a client that is no longer the client.
+    if (LeftBehind::here()) return;
     Event::processInEvents();
     sendTick();
     // Connections left behind during the step close now that nothing of theirs is running.
