@@ -6,6 +6,8 @@
 #include "netclient/net_app.hpp"
 #include "netclient/net_app_thread.hpp"
 
+#include <system_error>
+
 NetMain::NetMain() = default;
 NetMain::NetMain(const NetMain& other)
     : Behaviour(other),
@@ -54,10 +56,19 @@ void NetMain::initNetApp() {
     args.persistentDataPath =
         persistentDataPath == kPersistentDataMarker ? appDataFolder.get() : persistentDataPath;
     if (Net::NetApp::app.get()) return;
-    if (isMultiThreads)
-        gameapp = std::make_unique<Net::NetAppThread>(args);
-    else
-        gameapp = std::make_unique<Net::NetApp>(args);
+    if (isMultiThreads) {
+        try {
+            gameapp = std::make_unique<Net::NetAppThread>(args);
+            return;
+        } catch (const std::system_error& e) {
+            // No thread for the client: it runs its steps here, on the main thread.
+            Net::Dbg::ERROR_MSG(std::string("NetMain::initNetApp(): the client thread could not start: ") +
+                                e.what());
+            isMultiThreads = false;
+            args.isMultiThreads = false;
+        }
+    }
+    gameapp = std::make_unique<Net::NetApp>(args);
 }
 
 void NetMain::NetUpdate() {
