@@ -78,9 +78,10 @@ void NetApp::resetMessages() {
 
 void NetApp::process() {
     if (_networkInterface) _networkInterface->process();
-    // The rest of the step is shared work of a client that is no longer the client.
+    // The rest of the step is shared work, which a client given up meanwhile does none of.
     if (LeftBehind::here()) return;
     Event::processInEvents();
+    if (LeftBehind::here()) return;
     sendTick();
     // Connections left behind during the step close now that nothing of theirs is running.
     _retired.clear();

@@ -25,7 +25,9 @@ NetMain::NetMain(const NetMain& other)
       RECV_BUFFER_MAX(other.RECV_BUFFER_MAX),
       useAliasEntityID(other.useAliasEntityID),
       isOnInitCallPropertysSetMethods(other.isOnInitCallPropertysSetMethods) {}
-NetMain::~NetMain() = default;
+// A scene torn down without its components' onDestroy still takes the client down first: a client
+// deleted with its thread stuck in a step would be freed under that thread.
+NetMain::~NetMain() { releaseClient(); }
 
 void NetMain::awake() { gameObject().dontDestroyOnLoad(); }
 
@@ -80,11 +82,16 @@ void NetMain::fixedUpdate() { NetUpdate(); }
 
 void NetMain::onDestroy() {
     engine::Log::info("NetMain::onDestroy()");
-    if (gameapp) gameapp->destroy();
+    releaseClient();
+    engine::Log::info("NetMain::onDestroy(): end");
+}
+
+void NetMain::releaseClient() {
+    if (!gameapp) return;
+    gameapp->destroy();
     // A client thread that would not stop keeps its client until it ends.
     if (const auto* t = dynamic_cast<Net::NetAppThread*>(gameapp.get()); t && t->abandoned())
         Net::NetAppThread::orphan(
             std::unique_ptr<Net::NetAppThread>(static_cast<Net::NetAppThread*>(gameapp.release())));
     gameapp.reset();
-    engine::Log::info("NetMain::onDestroy(): end");
 }
