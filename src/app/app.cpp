@@ -19,6 +19,7 @@
 #include "engine/storage/storage.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "netclient/net_app.hpp"
+#include "netclient/net_app_thread.hpp"
 #include "netclient/net_main.hpp"
 #include "online/json_network.hpp"
 #include "online/login.hpp"
@@ -30,6 +31,8 @@
 #include "standins/server/game_server.hpp"
 #include "standins/server/log.hpp"
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace app {
@@ -174,5 +177,12 @@ App::~App() {
 }
 
 void App::run() { screen_->run(*runtime_); }
+
+int endProcess(int status) {
+    if (Net::NetAppThread::leftBehind() == 0) return status;
+    engine::Log::warning("a client thread was left behind; the game ends without waiting for it");
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 
 }  // namespace app

@@ -79,4 +79,10 @@ private:
     std::unique_ptr<standins::LogAnalytics> analytics_;
 };
 
+// What a program's main returns once its game has closed. When the teardown had to leave a client
+// thread behind, stuck in a step, the process ends here instead, with the same status and without
+// the destructors of static objects, which that thread could still reach if it came free now.
+// Everything the game keeps has been written by then, and the output is flushed first.
+int endProcess(int status);
+
 }  // namespace app

@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     game->run();
-    return 0;
+    game.reset();
+    return app::endProcess(0);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/class_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "netclient/left_behind.hpp"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,8 @@ bool writes(DEBUGLEVEL line) {
 }
 
 void write(DEBUGLEVEL line, engine::LogKind kind, std::string_view s) {
-    if (!writes(line)) return;
+    // The log's listeners belong to the game, which may be gone by the time such a thread writes.
+    if (!writes(line) || LeftBehind::here()) return;
     engine::Log::write(kind, Dbg::getHead() + std::string(s));
 }
 

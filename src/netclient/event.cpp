@@ -46,8 +46,11 @@ const Event::Args& noArgs() {
 
 static Queues& queues(int d) { return d == 0 ? events_in() : events_out(); }
 
+// A thread of a client that was given up leaves the tables and queues alone: what it would
+// register, fire or run belongs to a client that is gone, and the tables may be gone too.
 bool Event::addPair(Direction d, const std::string& eventName, std::shared_ptr<Pair> pair) {
     (void)gResetRegistered;
+    if (LeftBehind::here()) return false;
     if (!pair->obj || !pair->method) {
         Dbg::ERROR_MSG(
             fmt::format("Event::register: no listener for event({}) method[{}]", eventName, pair->funcname));
@@ -66,11 +69,13 @@ bool Event::addPair(Direction d, const std::string& eventName, std::shared_ptr<P
     } else {
         pair->live = std::make_shared<std::atomic<bool>>(true);
     }
+    pair->owner = LeftBehind::mark();
     list.push_back(std::move(pair));
     return true;
 }
 
 bool Event::removeOne(Direction d, std::string_view eventName, const void* obj, std::string_view funcname) {
+    if (LeftBehind::here()) return false;
     Queues& q = queues(d);
     std::lock_guard guard(q.lock);
     auto found = q.events.find(eventName);
@@ -85,6 +90,7 @@ bool Event::removeOne(Direction d, std::string_view eventName, const void* obj, 
 }
 
 void Event::removeAll(Direction d, const void* obj) {
+    if (LeftBehind::here()) return;
     Queues& q = queues(d);
     std::lock_guard guard(q.lock);
     for (auto& [name, list] : q.events) {
@@ -136,6 +142,7 @@ std::shared_ptr<const std::vector<std::shared_ptr<Entity>>> entitiesOf(const std
 }  // namespace
 
 void Event::fire(Direction d, const std::string& eventName, Args args) {
+    if (LeftBehind::here()) return;
     if (!args) args = noArgs();
     Queues& q = queues(d);
     {
@@ -169,6 +176,7 @@ void Event::fireAll(const std::string& eventName, std::vector<Value> args) {
 }
 
 void Event::process(Direction d) {
+    if (LeftBehind::here()) return;
     Queues& q = queues(d);
     {
         std::lock_guard guard(q.lock);
@@ -177,6 +185,8 @@ void Event::process(Direction d) {
     }
     for (;;) {
         if (d == Out && _isPauseOut.load()) return;
+        // A handler that was stuck when its client was given up takes no more calls once it returns.
+        if (LeftBehind::here()) return;
         EventObj e;
         {
             std::lock_guard guard(q.lock);
@@ -186,6 +196,7 @@ void Event::process(Direction d) {
         }
         const Pair& pair = *e.info;
         if (!pair.live->load()) continue;
+        if (pair.owner && pair.owner->load()) continue;
         if (pair.guarded && !pair.guard) continue;
         try {
             pair.method(e.args);
@@ -204,6 +215,7 @@ void Event::processInEvents() { process(In); }
 void Event::processOutEvents() { process(Out); }
 
 void Event::clearFiredEvents() {
+    if (LeftBehind::here()) return;
     {
         Queues& q = events_out();
         std::lock_guard guard(q.lock);
@@ -220,6 +232,7 @@ void Event::clearFiredEvents() {
 }
 
 void Event::clear() {
+    if (LeftBehind::here()) return;
     for (Queues* q : {&events_out(), &events_in()}) {
         std::lock_guard guard(q->lock);
         for (auto& [name, list] : q->events)
@@ -227,6 +240,21 @@ void Event::clear() {
         q->events.clear();
     }
     clearFiredEvents();
+}
+
+void Event::forgetLeftBehind() {
+    auto cut = [](const std::shared_ptr<const Pair>& p) { return p->owner && p->owner->load(); };
+    for (Queues* q : {&events_out(), &events_in()}) {
+        std::lock_guard guard(q->lock);
+        for (auto& [name, list] : q->events)
+            std::erase_if(list, [&](const std::shared_ptr<Pair>& p) {
+                if (!cut(p)) return false;
+                p->live->store(false);
+                return true;
+            });
+        std::erase_if(q->firedEvents, [&](const EventObj& e) { return cut(e.info); });
+        std::erase_if(q->doingEvents, [&](const EventObj& e) { return cut(e.info); });
+    }
 }
 
 void Event::pause() { _isPauseOut.store(true); }

@@ -16,6 +16,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/object/object.hpp"
 #include "netclient/event_binding.hpp"
+#include "netclient/left_behind.hpp"
 #include "netclient/value.hpp"
 
 #include <atomic>
@@ -43,6 +44,9 @@ public:
         // Cleared when the listener is deregistered; shared with an earlier registration of the same
         // object and name, whose queued calls then go too.
         std::shared_ptr<std::atomic<bool>> live;
+        // The client whose thread registered it, when one did: once that client is given up the
+        // listener hears nothing more, and forgetLeftBehind() removes it.
+        LeftBehind::Mark owner;
     };
     // One queued call.
     struct EventObj {
@@ -128,6 +132,9 @@ public:
     static void clearFiredEvents();
     // Forgets every listener as well.
     static void clear();
+    // Forgets the listeners registered by the threads of a client that was given up, and the calls
+    // queued for them.
+    static void forgetLeftBehind();
 
     // Holds the out pass; the calls wait for resume().
     static void pause();

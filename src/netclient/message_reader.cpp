@@ -1,6 +1,7 @@
 #include "netclient/message_reader.hpp"
 
 #include "netclient/dbg.hpp"
+#include "netclient/left_behind.hpp"
 #include "netclient/message.hpp"
 
 #include <fmt/format.h>
@@ -34,7 +35,8 @@ void MessageReader::dispatch() {
 }
 
 void MessageReader::process(const std::uint8_t* datas, std::uint32_t offset, std::uint32_t length) {
-    while (length > 0 && expectSize > 0 && !broken_ && !halted_) {
+    // The handlers and the message table are shared; a reader whose client was given up stops.
+    while (length > 0 && expectSize > 0 && !broken_ && !halted_ && !LeftBehind::here()) {
         const std::uint32_t take = std::min(length, expectSize);
         if (state == READ_STATE_BODY) {
             stream->append(datas, offset, take);

@@ -5,6 +5,7 @@
 #include "netclient/entity.hpp"
 #include "netclient/entity_def.hpp"
 #include "netclient/event.hpp"
+#include "netclient/left_behind.hpp"
 #include "netclient/message.hpp"
 #include "netclient/network_interface.hpp"
 #include "netclient/persistent_infos.hpp"
@@ -77,7 +78,10 @@ void NetApp::resetMessages() {
 
 void NetApp::process() {
     if (_networkInterface) _networkInterface->process();
+    // The rest of the step is shared work, which a client given up meanwhile does none of.
+    if (LeftBehind::here()) return;
     Event::processInEvents();
+    if (LeftBehind::here()) return;
     sendTick();
     // Connections left behind during the step close now that nothing of theirs is running.
     _retired.clear();

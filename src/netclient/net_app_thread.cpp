@@ -1,6 +1,7 @@
 #include "netclient/net_app_thread.hpp"
 
 #include "netclient/dbg.hpp"
+#include "netclient/event.hpp"
 
 #include <fmt/format.h>
 
@@ -18,7 +19,8 @@ bool NetAppThread::initialize(NetArgs args) {
     threadUpdateHZ = std::max(1, args.threadUpdateHZ);
     threadUpdatePeriod = 1000.0f / static_cast<float>(threadUpdateHZ.get());
     _lasttime = Clock::now();
-    _t = std::thread([this] {
+    _t = std::thread([this, cut = cut_] {
+        LeftBehind::adopt(cut);
         Dbg::INFO_MSG("NetThread::run()");
         over_.store(false);
         try {
@@ -33,9 +35,11 @@ bool NetAppThread::initialize(NetArgs args) {
             self = std::move(self_);
             ended_.notify_all();
         }
+        // Silent when the thread was given up, as the log may be gone by now.
         Dbg::INFO_MSG("NetThread::end()");
         // Nothing of this client is touched after this.
         self.reset();
+        if (cut->load()) --leftBehind_;
     });
     return true;
 }
@@ -79,12 +83,16 @@ void NetAppThread::destroy() {
         for (int i = 0; i < kStopChecks && !over_.load(); ++i)
             ended_.wait_for(guard, kStopCheckPeriod, [this] { return over_.load(); });
         if (!over_.load()) {
-            // Stuck in a step: leave it the client and go on without it.
+            // Stuck in a step: leave it the client, cut off, and go on without it. Its registrations
+            // go now, on this thread, while the tables are surely there.
             abandoned_ = true;
+            cut_->store(true, std::memory_order_release);
+            ++leftBehind_;
             guard.unlock();
-            Dbg::ERROR_MSG("NetAppThread::destroy(): the client thread did not stop within 5 s; left behind");
             _t.detach();
             abandon();
+            Event::forgetLeftBehind();
+            Dbg::ERROR_MSG("NetAppThread::destroy(): the client thread did not stop within 5 s; left behind");
             return;
         }
         guard.unlock();

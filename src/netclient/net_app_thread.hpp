@@ -1,9 +1,10 @@
 // The client with its process step on a thread of its own, threadUpdateHZ steps a second. The
 // thread sleeps for the rest of each period, goes on after a step that failed, and is woken and
 // joined when the client is destroyed; a thread that has not ended within 5 s is left to finish
-// alone, and the client with it.
+// alone, and the client with it, cut off from everything the process shares.
 #pragma once
 
+#include "netclient/left_behind.hpp"
 #include "netclient/net_app.hpp"
 
 #include <chrono>
@@ -34,6 +35,8 @@ public:
     bool abandoned() const { return abandoned_; }
     // Hands an abandoned client to its own thread, which deletes it when it ends at last.
     static void orphan(std::unique_ptr<NetAppThread> client);
+    // Threads given up that have not yet ended, their clients deleted, in the whole process.
+    static int leftBehind() { return leftBehind_.load(); }
 
     static constexpr int kStopChecks = 50;
     static constexpr std::chrono::milliseconds kStopCheckPeriod{100};
@@ -47,6 +50,8 @@ private:
     bool _isbreak = false;
     bool abandoned_ = false;
     std::unique_ptr<NetAppThread> self_;  // an abandoned client, owned by its thread
+    LeftBehind::Mark cut_ = std::make_shared<std::atomic<bool>>(false);
+    static inline std::atomic<int> leftBehind_{0};
     Clock::time_point _lasttime;
 };
 

@@ -6,6 +6,8 @@
 #include "netclient/net_app.hpp"
 #include "netclient/net_app_thread.hpp"
 
+#include <system_error>
+
 NetMain::NetMain() = default;
 NetMain::NetMain(const NetMain& other)
     : Behaviour(other),
@@ -23,7 +25,9 @@ NetMain::NetMain(const NetMain& other)
       RECV_BUFFER_MAX(other.RECV_BUFFER_MAX),
       useAliasEntityID(other.useAliasEntityID),
       isOnInitCallPropertysSetMethods(other.isOnInitCallPropertysSetMethods) {}
-NetMain::~NetMain() = default;
+// A scene torn down without its components' onDestroy still takes the client down first: a client
+// deleted with its thread stuck in a step would be freed under that thread.
+NetMain::~NetMain() { releaseClient(); }
 
 void NetMain::awake() { gameObject().dontDestroyOnLoad(); }
 
@@ -54,10 +58,19 @@ void NetMain::initNetApp() {
     args.persistentDataPath =
         persistentDataPath == kPersistentDataMarker ? appDataFolder.get() : persistentDataPath;
     if (Net::NetApp::app.get()) return;
-    if (isMultiThreads)
-        gameapp = std::make_unique<Net::NetAppThread>(args);
-    else
-        gameapp = std::make_unique<Net::NetApp>(args);
+    if (isMultiThreads) {
+        try {
+            gameapp = std::make_unique<Net::NetAppThread>(args);
+            return;
+        } catch (const std::system_error& e) {
+            // No thread for the client: it runs its steps here, on the main thread.
+            Net::Dbg::ERROR_MSG(std::string("NetMain::initNetApp(): the client thread could not start: ") +
+                                e.what());
+            isMultiThreads = false;
+            args.isMultiThreads = false;
+        }
+    }
+    gameapp = std::make_unique<Net::NetApp>(args);
 }
 
 void NetMain::NetUpdate() {
@@ -69,11 +82,16 @@ void NetMain::fixedUpdate() { NetUpdate(); }
 
 void NetMain::onDestroy() {
     engine::Log::info("NetMain::onDestroy()");
-    if (gameapp) gameapp->destroy();
+    releaseClient();
+    engine::Log::info("NetMain::onDestroy(): end");
+}
+
+void NetMain::releaseClient() {
+    if (!gameapp) return;
+    gameapp->destroy();
     // A client thread that would not stop keeps its client until it ends.
     if (const auto* t = dynamic_cast<Net::NetAppThread*>(gameapp.get()); t && t->abandoned())
         Net::NetAppThread::orphan(
             std::unique_ptr<Net::NetAppThread>(static_cast<Net::NetAppThread*>(gameapp.release())));
     gameapp.reset();
-    engine::Log::info("NetMain::onDestroy(): end");
 }

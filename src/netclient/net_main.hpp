@@ -53,6 +53,10 @@ public:
     void start() override;
     void fixedUpdate() override;
     void onDestroy() override;
+
+private:
+    // Tears the client down, or hands it to its thread when that thread would not stop.
+    void releaseClient();
 };
 
 // The class placed in the scene.

@@ -2,6 +2,7 @@
 
 #include "netclient/dbg.hpp"
 #include "netclient/event.hpp"
+#include "netclient/left_behind.hpp"
 #include "netclient/memory_stream.hpp"
 #include "netclient/packet_receiver.hpp"
 #include "netclient/packet_sender.hpp"
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace Net {
@@ -84,16 +86,21 @@ bool NetworkInterface::resolve(const std::string& name, std::string& address, st
     if (!resolver) resolver = lookUp;
     auto lookup = std::make_shared<Lookup>();
     // A lookup cannot be interrupted, and one that never answers must not hold up a teardown.
-    std::thread([lookup, resolver = std::move(resolver), name] {
-        std::string a, e;
-        const bool found = resolver(name, a, e);
-        std::lock_guard guard(lookup->lock);
-        lookup->found = found;
-        lookup->address = std::move(a);
-        lookup->error = std::move(e);
-        lookup->finished = true;
-        lookup->done.notify_all();
-    }).detach();
+    try {
+        std::thread([lookup, resolver = std::move(resolver), name] {
+            std::string a, e;
+            const bool found = resolver(name, a, e);
+            std::lock_guard guard(lookup->lock);
+            lookup->found = found;
+            lookup->address = std::move(a);
+            lookup->error = std::move(e);
+            lookup->finished = true;
+            lookup->done.notify_all();
+        }).detach();
+    } catch (const std::system_error& e) {
+        error = fmt::format("host name lookup of '{}' could not start: {}", name, e.what());
+        return false;
+    }
     std::unique_lock guard(lookup->lock);
     while (!lookup->done.wait_for(guard, std::chrono::milliseconds(50), [&] { return lookup->finished; }))
         if (cancel_.load()) {
@@ -148,7 +155,18 @@ void NetworkInterface::connectTo(const std::string& addr, int port, ConnectCallb
                           if (serial == serial_) _onConnectStatus(a);
                       });
     cancel_.store(false);
-    connectThread_ = std::thread([this, state, attempt] { connectWorker(state, attempt); });
+    try {
+        connectThread_ = std::thread([this, state, attempt, mark = LeftBehind::mark()] {
+            LeftBehind::adopt(mark);
+            connectWorker(state, attempt);
+        });
+    } catch (const std::system_error& e) {
+        // No thread to connect on: the attempt fails as a refused one does, in the next pass.
+        state->error = fmt::format("the connect could not start: {}", e.what());
+        Dbg::ERROR_MSG(fmt::format("NetWorkInterface::connectTo(), connect to '{}:{}' fault! error = '{}'",
+                                   addr, port, state->error));
+        Event::fireIn("_onConnectStatus", {serial_, attempt});
+    }
 }
 
 void NetworkInterface::connectWorker(const std::shared_ptr<ConnectState>& state, std::int32_t attempt) {
@@ -216,12 +234,22 @@ void NetworkInterface::_onConnectStatus(std::int32_t attempt) {
     if (attempt != attempt_ || !connectState_) return;
     if (connectThread_.joinable()) connectThread_.join();
     std::shared_ptr<ConnectState> state = std::move(connectState_);
-    const bool success = state->error.empty() && valid();
+    bool success = state->error.empty() && valid();
+    if (success) {
+        receiver_ = std::make_unique<PacketReceiver>(fd_.load(), recvBufferMax_, serial_);
+        try {
+            receiver_->startRecv();
+        } catch (const std::system_error& e) {
+            // Nothing could read the connection: it is a failed connect.
+            state->error = fmt::format("the receiver could not start: {}", e.what());
+            receiver_.reset();
+            connected_.store(false);
+            success = false;
+        }
+    }
     if (success) {
         Dbg::DEBUG_MSG(fmt::format("NetworkInterface::_onConnectStatus(), connect to {}:{} is success!",
                                    state->connectIP, state->connectPort));
-        receiver_ = std::make_unique<PacketReceiver>(fd_.load(), recvBufferMax_, serial_);
-        receiver_->startRecv();
     } else {
         Dbg::ERROR_MSG(
             fmt::format("NetworkInterface::_onConnectStatus(), connect is error! ip: {}:{}, err: {}",
@@ -235,7 +263,7 @@ bool NetworkInterface::send(MemoryStream& stream) {
     const std::span<const std::uint8_t> piece = stream.unread();
     if (!valid()) throw std::invalid_argument("invalid socket!");
     if (piece.empty()) return true;
-    if (!sender_) sender_ = std::make_unique<PacketSender>(fd_.load(), sendBufferMax_, serial_);
+    if (!startSender()) return false;
     return sender_->send(std::span(&piece, 1));
 }
 
@@ -244,8 +272,20 @@ bool NetworkInterface::send(std::span<const std::unique_ptr<MemoryStream>> messa
     std::vector<std::span<const std::uint8_t>> pieces;
     pieces.reserve(message.size());
     for (const auto& s : message) pieces.push_back(s->unread());
-    if (!sender_) sender_ = std::make_unique<PacketSender>(fd_.load(), sendBufferMax_, serial_);
+    if (!startSender()) return false;
     return sender_->send(pieces);
+}
+
+bool NetworkInterface::startSender() {
+    if (sender_) return true;
+    try {
+        sender_ = std::make_unique<PacketSender>(fd_.load(), sendBufferMax_, serial_);
+    } catch (const std::system_error& e) {
+        // The message is dropped, as one that finds the ring full; the next send tries again.
+        Dbg::ERROR_MSG(fmt::format("NetworkInterface::send(): the sender could not start: {}", e.what()));
+        return false;
+    }
+    return true;
 }
 
 void NetworkInterface::process() {

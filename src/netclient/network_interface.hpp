@@ -74,6 +74,8 @@ public:
 
 private:
     void stopThreads();
+    // The send thread, on the first send; false, logged, when it cannot be started.
+    bool startSender();
     void connectWorker(const std::shared_ptr<ConnectState>& state, std::int32_t attempt);
     bool resolve(const std::string& name, std::string& address, std::string& error) const;
 

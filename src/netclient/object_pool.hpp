@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/class_state.hpp"
+#include "netclient/left_behind.hpp"
 
 #include <cstddef>
 #include <list>
@@ -15,8 +16,10 @@ namespace Net {
 template <class T>
 class ObjectPool {
 public:
-    // An idle object, or a new one when none is idle.
+    // An idle object, or a new one when none is idle. A thread of a client that was given up makes
+    // and frees its own, since the pool may be gone when it comes free.
     static std::unique_ptr<T> createObject() {
+        if (LeftBehind::here()) return std::make_unique<T>();
         Idle& idle = pool();
         {
             std::lock_guard guard(idle.lock);
@@ -31,7 +34,7 @@ public:
 
     // Makes the object idle again. The caller resets it first; the pool keeps it as it comes.
     static void reclaimObject(std::unique_ptr<T> item) {
-        if (!item) return;
+        if (!item || LeftBehind::here()) return;
         Idle& idle = pool();
         std::lock_guard guard(idle.lock);
         idle.objects.push_back(std::move(item));

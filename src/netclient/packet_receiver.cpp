@@ -2,6 +2,7 @@
 
 #include "netclient/dbg.hpp"
 #include "netclient/event.hpp"
+#include "netclient/left_behind.hpp"
 
 #include <fmt/format.h>
 #include <sys/socket.h>
@@ -21,7 +22,11 @@ PacketReceiver::~PacketReceiver() {
 }
 
 void PacketReceiver::startRecv() {
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    if (!thread_.joinable())
+        thread_ = std::thread([this, mark = LeftBehind::mark()] {
+            LeftBehind::adopt(mark);
+            run();
+        });
 }
 
 void PacketReceiver::stop() {

@@ -2,6 +2,7 @@
 
 #include "netclient/dbg.hpp"
 #include "netclient/event.hpp"
+#include "netclient/left_behind.hpp"
 
 #include <fmt/format.h>
 #include <sys/socket.h>
@@ -13,7 +14,10 @@ namespace Net {
 
 PacketSender::PacketSender(int fd, std::uint32_t size, std::int64_t serial)
     : fd_(fd), serial_(serial), _buffer(size) {
-    thread_ = std::thread([this] { run(); });
+    thread_ = std::thread([this, mark = LeftBehind::mark()] {
+        LeftBehind::adopt(mark);
+        run();
+    });
 }
 
 PacketSender::~PacketSender() {

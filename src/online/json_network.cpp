@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -51,10 +52,16 @@ struct Request {
 
 std::shared_ptr<Request> postInBackground(std::string host, int port, std::string body) {
     auto request = std::make_shared<Request>();
-    std::thread([request, host = std::move(host), port, body = std::move(body)] {
-        request->reply = postNow(host, port, body);
+    try {
+        std::thread([request, host = std::move(host), port, body = std::move(body)] {
+            request->reply = postNow(host, port, body);
+            request->finished.store(true, std::memory_order_release);
+        }).detach();
+    } catch (const std::system_error& e) {
+        // Answered at once, as a service that cannot be reached.
+        request->reply.error = std::string("the request could not start: ") + e.what();
         request->finished.store(true, std::memory_order_release);
-    }).detach();
+    }
     return request;
 }
 

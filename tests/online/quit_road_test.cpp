@@ -19,6 +19,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -91,6 +93,42 @@ TEST_F(QuitWithSilentServers, TheGameEndsInTimeWithItsProfileSaved) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.how << ": status " << status;
         EXPECT_TRUE(fs::exists(data / engine::Storage::kProfileFile)) << c.how << ": no profile";
     }
+}
+
+// A step of the logged-in client that never ends, as one stuck on a network that will not answer:
+// the quit gives the client thread up after 5 s and the game still ends in time, with status 0 and
+// its profile saved. The step could come free only while the process exits; nothing of the game may
+// be touched then, which a sanitizer build would report in the log.
+TEST_F(QuitWithSilentServers, AClientStepThatNeverEndsIsLeftBehind) {
+    const fs::path data = dir / "stuck";
+    fs::create_directories(dir);
+    const fs::path logFile = dir / "stuck.log";
+    testing_support::Process game({testing_support::buildProgram("playtest"), "--data-dir", data.string(),
+                                   "--server", "local", "--realtime", "--adverts", "none", "--seed", "5"},
+                                  true, logFile.string());
+    ASSERT_TRUE(game.running());
+    // The chat opens only once the log-in has let the game in.
+    bool chat = false;
+    for (int i = 0; i < 60 && !chat; ++i) {
+        if (game.run("state")["scene"] == "main") game.run("tap jumpChat");
+        game.run("wait 0.25");
+        chat = game.run("state")["scene"] == "chat";
+    }
+    ASSERT_TRUE(chat) << "never logged in";
+    ASSERT_TRUE(game.run("holdclientstep")["ok"]);
+    game.run("wait 0.5");
+
+    const auto start = Clock::now();
+    int status = -1;
+    ASSERT_TRUE(game.endWithin(kQuitBound, status)) << "still running after 6 s";
+    std::printf("quit with a client step that never ends: %.2f s\n", secondsSince(start));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(fs::exists(data / engine::Storage::kProfileFile));
+    std::ifstream in(logFile);
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("did not stop within 5 s"), std::string::npos) << "the step was not held";
+    const std::size_t report = log.find("Sanitizer");
+    EXPECT_EQ(report, std::string::npos) << log.substr(report > 300 ? report - 300 : 0, 3000);
 }
 
 // A lookup that never answers, as a name server that has gone quiet: the game's quit does not wait

@@ -6,9 +6,51 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/text_mesh.hpp"
 
+#include "netclient/event.hpp"
+
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
 namespace playtest {
+
+namespace {
+
+// The gate of a held step. Only the destructor of a static object opens it, so a held step comes
+// free while the process exits, or never.
+struct StepGate {
+    std::mutex lock;
+    std::condition_variable opened;
+    bool open = false;
+};
+const auto gStepGate = std::make_shared<StepGate>();
+struct StepGateOpener {
+    ~StepGateOpener() {
+        {
+            std::lock_guard guard(gStepGate->lock);
+            gStepGate->open = true;
+        }
+        gStepGate->opened.notify_all();
+    }
+} gStepGateOpener;
+
+void holdClientStep() {
+    static int owner = 0;
+    Net::Event::registerIn("holdClientStep", &owner, "holdClientStep",
+                           [gate = gStepGate](const Net::Event::Args&) {
+                               std::unique_lock guard(gate->lock);
+                               gate->opened.wait(guard, [&] { return gate->open; });
+                           });
+    Net::Event::fireIn("holdClientStep");
+}
+
+}  // namespace
+
+std::optional<std::string> GameSession::answer(const std::string& line) {
+    if (line != "holdclientstep") return driver_->answer(line);
+    holdClientStep();
+    return R"({"ok":true})";
+}
 
 std::unique_ptr<GameSession> GameSession::create(const app::Settings& settings, std::string* error) {
     std::unique_ptr<GameSession> s(new GameSession());

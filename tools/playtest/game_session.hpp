@@ -19,8 +19,10 @@ public:
 
     app::App& app() { return *app_; }
     Driver& driver() { return *driver_; }
-    // One command, one JSON answer (none for a blank line).
-    std::optional<std::string> answer(const std::string& line) { return driver_->answer(line); }
+    // One command, one JSON answer (none for a blank line). Beside the driver's commands, the
+    // session knows `holdclientstep`: the client's next step waits until the process exits, as
+    // one stuck on a network that never answers, for the quit tests.
+    std::optional<std::string> answer(const std::string& line);
 
 private:
     GameSession() = default;

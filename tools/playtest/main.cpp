@@ -85,5 +85,6 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
-    return 0;
+    session.reset();
+    return app::endProcess(0);
 }
