@@ -2,6 +2,7 @@
 
 #include "netclient/dbg.hpp"
 #include "netclient/event.hpp"
+#include "netclient/thread_start.hpp"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ bool NetAppThread::initialize(NetArgs args) {
     threadUpdateHZ = std::max(1, args.threadUpdateHZ);
     threadUpdatePeriod = 1000.0f / static_cast<float>(threadUpdateHZ.get());
     _lasttime = Clock::now();
-    _t = std::thread([this, cut = cut_] {
+    _t = ThreadStart::start(ThreadStart::Kind::Client, [this, cut = cut_] {
         LeftBehind::adopt(cut);
         Dbg::INFO_MSG("NetThread::run()");
         over_.store(false);

@@ -6,6 +6,7 @@
 #include "netclient/memory_stream.hpp"
 #include "netclient/packet_receiver.hpp"
 #include "netclient/packet_sender.hpp"
+#include "netclient/thread_start.hpp"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -87,7 +88,7 @@ bool NetworkInterface::resolve(const std::string& name, std::string& address, st
     auto lookup = std::make_shared<Lookup>();
     // A lookup cannot be interrupted, and one that never answers must not hold up a teardown.
     try {
-        std::thread([lookup, resolver = std::move(resolver), name] {
+        ThreadStart::start(ThreadStart::Kind::Lookup, [lookup, resolver = std::move(resolver), name] {
             std::string a, e;
             const bool found = resolver(name, a, e);
             std::lock_guard guard(lookup->lock);
@@ -156,10 +157,11 @@ void NetworkInterface::connectTo(const std::string& addr, int port, ConnectCallb
                       });
     cancel_.store(false);
     try {
-        connectThread_ = std::thread([this, state, attempt, mark = LeftBehind::mark()] {
-            LeftBehind::adopt(mark);
-            connectWorker(state, attempt);
-        });
+        connectThread_ =
+            ThreadStart::start(ThreadStart::Kind::Connect, [this, state, attempt, mark = LeftBehind::mark()] {
+                LeftBehind::adopt(mark);
+                connectWorker(state, attempt);
+            });
     } catch (const std::system_error& e) {
         // No thread to connect on: the attempt fails as a refused one does, in the next pass.
         state->error = fmt::format("the connect could not start: {}", e.what());

@@ -3,6 +3,7 @@
 #include "netclient/dbg.hpp"
 #include "netclient/event.hpp"
 #include "netclient/left_behind.hpp"
+#include "netclient/thread_start.hpp"
 
 #include <fmt/format.h>
 #include <sys/socket.h>
@@ -23,7 +24,7 @@ PacketReceiver::~PacketReceiver() {
 
 void PacketReceiver::startRecv() {
     if (!thread_.joinable())
-        thread_ = std::thread([this, mark = LeftBehind::mark()] {
+        thread_ = ThreadStart::start(ThreadStart::Kind::Receive, [this, mark = LeftBehind::mark()] {
             LeftBehind::adopt(mark);
             run();
         });

@@ -3,6 +3,7 @@
 #include "netclient/dbg.hpp"
 #include "netclient/event.hpp"
 #include "netclient/left_behind.hpp"
+#include "netclient/thread_start.hpp"
 
 #include <fmt/format.h>
 #include <sys/socket.h>
@@ -14,7 +15,7 @@ namespace Net {
 
 PacketSender::PacketSender(int fd, std::uint32_t size, std::int64_t serial)
     : fd_(fd), serial_(serial), _buffer(size) {
-    thread_ = std::thread([this, mark = LeftBehind::mark()] {
+    thread_ = ThreadStart::start(ThreadStart::Kind::Send, [this, mark = LeftBehind::mark()] {
         LeftBehind::adopt(mark);
         run();
     });

@@ -4,6 +4,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/object/game_object.hpp"
+#include "netclient/thread_start.hpp"
 
 #include <httplib.h>
 
@@ -53,7 +54,8 @@ struct Request {
 std::shared_ptr<Request> postInBackground(std::string host, int port, std::string body) {
     auto request = std::make_shared<Request>();
     try {
-        std::thread([request, host = std::move(host), port, body = std::move(body)] {
+        Net::ThreadStart::start(Net::ThreadStart::Kind::Request, [request, host = std::move(host), port,
+                                                                  body = std::move(body)] {
             request->reply = postNow(host, port, body);
             request->finished.store(true, std::memory_order_release);
         }).detach();

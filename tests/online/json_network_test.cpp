@@ -6,6 +6,7 @@
 #include "config/game_save_data.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/scene.hpp"
+#include "netclient/thread_start.hpp"
 #include "online/json_network.hpp"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -182,6 +184,20 @@ TEST_F(RankServiceClient, AFailedRequestIsLoggedAndChangesNothing) {
     settle();
     EXPECT_EQ(GameSaveData::id, 5);
     EXPECT_FALSE(log.lines(engine::LogKind::Error).empty());
+}
+
+TEST_F(RankServiceClient, ARequestThatCannotStartAThreadIsAnsweredWithAnError) {
+    GameSaveData::id = 5;
+    testing_support::LogCapture log;
+    Net::ThreadStart::beforeStart = [](Net::ThreadStart::Kind) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+    client->regist_id();
+    settle();
+    Net::ThreadStart::beforeStart = nullptr;
+    EXPECT_EQ(GameSaveData::id, 5);
+    EXPECT_TRUE(service.received().empty());
+    EXPECT_EQ(log.count(engine::LogKind::Error, "rank service: the request could not start"), 1);
 }
 
 // The rank screen's web button, as a player reaches it from the menu: it says what came of the
