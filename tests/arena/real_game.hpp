@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,6 @@ inline std::string textOf(const Net::Value& v) {
 }
 
 struct RealGame : OfflineGame {
-    std::vector<FiredIn> fired;
     int listener = 0;
 
     void SetUp() override { start(); }
@@ -45,12 +45,16 @@ struct RealGame : OfflineGame {
         startGame(settings);
         for (const char* name :
              {"sendUserRecord", "sendUserRecordToBase", "publicAvatarRPC", "wantEnterPvpFreeRoom"})
-            Net::Event::registerIn(name, &listener, name, [this, name](const Net::Event::Args& args) {
-                FiredIn f{name, {}};
-                if (args)
-                    for (const Net::Value& v : *args) f.args.push_back(textOf(v));
-                fired.push_back(std::move(f));
-            });
+            Net::Event::registerIn(name, &listener, name,
+                                   [this, name](const Net::Event::Args& args) { record(name, args); });
+    }
+    // Called from whichever pass runs the event: the test's own or the client thread's.
+    void record(const char* name, const Net::Event::Args& args) {
+        FiredIn f{name, {}};
+        if (args)
+            for (const Net::Value& v : *args) f.args.push_back(textOf(v));
+        const std::lock_guard guard(firedLock);
+        fired.push_back(std::move(f));
     }
     void TearDown() override {
         Net::Event::deregisterIn(&listener);
@@ -61,6 +65,7 @@ struct RealGame : OfflineGame {
     // The events fired since the last look, in order.
     std::vector<FiredIn> takeFired() {
         Net::Event::processInEvents();
+        const std::lock_guard guard(firedLock);
         return std::exchange(fired, {});
     }
     std::vector<FiredIn> firedNamed(const std::vector<FiredIn>& all, const std::string& name) {
@@ -74,6 +79,11 @@ struct RealGame : OfflineGame {
         game->app().runtime().loadScene(scene);
         ok("wait 0.05");
     }
+
+private:
+    // The in events run on the client thread as well as in the test's own passes.
+    std::mutex firedLock;
+    std::vector<FiredIn> fired;
 };
 
 }  // namespace testing_support

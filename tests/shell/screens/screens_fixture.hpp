@@ -29,12 +29,8 @@ struct ScreensGame : RealGame {
         start();
         player->setPlayer(true);
         for (const char* name : {"reqChatHistory", "sendChatMsg", "reqRankList", "updateUserName"})
-            Net::Event::registerIn(name, &screenListener, name, [this, name](const Net::Event::Args& args) {
-                FiredIn f{name, {}};
-                if (args)
-                    for (const Net::Value& v : *args) f.args.push_back(textOf(v));
-                fired.push_back(std::move(f));
-            });
+            Net::Event::registerIn(name, &screenListener, name,
+                                   [this, name](const Net::Event::Args& args) { record(name, args); });
         ok("wait 0.1");
     }
     void TearDown() override {
