@@ -96,7 +96,7 @@ void Bundle::writeString(std::string_view v) {
     // place.
     const std::string ascii = asciiForm(v);
     checkStream(static_cast<std::int32_t>(ascii.size() + 1));
-    if (!stream->writeString(ascii)) broken_ = true;
+    if (!stream->writeAscii(ascii)) broken_ = true;
 }
 void Bundle::writeBlob(std::span<const std::uint8_t> v) {
     checkStream(static_cast<std::int32_t>(v.size() + 4));

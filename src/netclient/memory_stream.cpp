@@ -84,8 +84,9 @@ float MemoryStream::readPackY() {
 void MemoryStream::writeFloat(float v) { writeLE<std::uint32_t>(std::bit_cast<std::uint32_t>(v)); }
 void MemoryStream::writeDouble(double v) { writeLE<std::uint64_t>(std::bit_cast<std::uint64_t>(v)); }
 
-bool MemoryStream::writeString(std::string_view text) {
-    const std::string ascii = asciiForm(text);
+bool MemoryStream::writeString(std::string_view text) { return writeAscii(asciiForm(text)); }
+
+bool MemoryStream::writeAscii(std::string_view ascii) {
     if (ascii.size() + 1 > space()) {
         Dbg::ERROR_MSG("memorystream::writeString: no free!");
         return false;

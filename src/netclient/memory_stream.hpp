@@ -77,6 +77,8 @@ public:
     // Without room these log an error and leave the stream as it was; they tell whether they wrote.
     // A text goes out in its ASCII form, then one 0 byte.
     bool writeString(std::string_view text);
+    // The same for a text already in that form, as the message builder has it after counting it.
+    bool writeAscii(std::string_view ascii);
     bool writeBlob(std::span<const std::uint8_t> bytes);
     // Grows the buffer when it must.
     void append(const std::uint8_t* datas, std::uint32_t offset, std::uint32_t size);
