@@ -21,12 +21,7 @@ namespace {
 struct NoticeLayout : testing_support::ScreensGame {
     void SetUp() override {}
     void startIn(const std::string& language) {
-        app::Settings settings = offline(5);
-        settings.language = language;
-        settings.adverts = app::AdvertMode::None;
-        startGame(settings);
-        ok("wait 0.5");
-        loggedIn();
+        ScreensGame::startIn(language);
         AdmobDlg::iAllGameCnt = 3;  // enough games for the rate button
     }
 

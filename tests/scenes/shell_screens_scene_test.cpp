@@ -17,14 +17,6 @@ namespace {
 
 struct ShellScreens : testing_support::ScreensGame {
     void SetUp() override {}
-    void startIn(const std::string& language) {
-        app::Settings settings = offline(5);
-        settings.language = language;
-        settings.adverts = app::AdvertMode::None;
-        startGame(settings);
-        ok("wait 0.5");
-        loggedIn();
-    }
 };
 
 TEST_F(ShellScreens, EveryScreenOpensFromTheMenuAndLeadsBack) {

@@ -41,6 +41,16 @@ struct ScreensGame : RealGame {
     void loggedIn() {
         SceneMgr::loginFinished = [] { return true; };
     }
+    // For a test that starts the game itself, in a language of its choice, with no adverts and the
+    // log-in taken as finished.
+    void startIn(const std::string& language) {
+        app::Settings settings = offline(5);
+        settings.language = language;
+        settings.adverts = app::AdvertMode::None;
+        startGame(settings);
+        ok("wait 0.5");
+        loggedIn();
+    }
     // An answer of the server, run in the next physics step.
     void answer(const std::string& event, std::vector<Net::Value> args) {
         Net::Event::fireOut(event, std::move(args));
